@@ -37,13 +37,6 @@ void ComboBox::pick(int index)
     selectPicked(index);
 }
 
-void ComboBox::setItemIndex(int index)
-{
-    itemIndex_ = index;
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(index);
-}
-
 void ComboBox::setEditTextUnselected(const QString& text)
 {
     const QSignalBlocker blocker(this);

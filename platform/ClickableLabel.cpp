@@ -1,8 +1,8 @@
 #include "ClickableLabel.h"
 
-namespace about {
+namespace platform {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : platform::StaticText(parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent) : StaticText(parent) {}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -15,4 +15,4 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-} // namespace about
+} // namespace platform

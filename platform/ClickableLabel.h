@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/ClickTracker.h"
-#include "platform/StaticText.h"
+#include "ClickTracker.h"
+#include "StaticText.h"
 
-namespace about {
+namespace platform {
 
 // A static text that reports a left click: pressed and released on the label.
-class ClickableLabel : public platform::StaticText {
+class ClickableLabel : public StaticText {
     Q_OBJECT
 
 public:
@@ -20,7 +20,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    platform::ClickTracker clicks_;
+    ClickTracker clicks_;
 };
 
-} // namespace about
+} // namespace platform
