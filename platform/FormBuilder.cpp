@@ -5,6 +5,7 @@
 #include "KeyColour.h"
 #include "Panel.h"
 #include "Picture.h"
+#include "PushButton.h"
 #include "RadioButton.h"
 #include "Shape.h"
 #include "StaticText.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <limits>
 #include <stdexcept>
 
@@ -44,7 +44,7 @@ QWidget* createControl(const ControlDefinition& definition, QWidget* parent)
         return label;
     }
     case ControlKind::Button: {
-        auto* button = new QPushButton(text, parent);
+        auto* button = new PushButton(text, parent);
         if (definition.picture) {
             const QImage glyph(QString::fromUtf8(definition.picture));
             button->setIcon(QPixmap::fromImage(withKeyColourTransparent(glyph)));
