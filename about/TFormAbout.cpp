@@ -64,6 +64,8 @@ void TFormAbout::createControls(const QString& logoPath)
     Image1 = controls.get<platform::Picture>("Image1");
     Memo1 = controls.get<QPlainTextEdit>("Memo1");
 
+    Image1->setAccessibleDescription(QString::fromUtf8(HomePageAddress));
+    Label2->setAccessibleDescription(QString::fromUtf8(ToolsPageAddress));
     // A missing or unreadable logo leaves the picture empty; the dialog works without it.
     if (QFile::exists(logoPath))
         Image1->setPicture(QImage(logoPath));

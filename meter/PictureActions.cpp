@@ -4,6 +4,7 @@
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFileDialog>
 #include <QMenu>
@@ -42,6 +43,7 @@ PictureActions::PictureActions(QWidget* picture, std::function<QImage()> makePic
     connect(picture_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(picture_->mapToGlobal(at)); });
     picture_->installEventFilter(this);
+    picture_->window()->installEventFilter(this);
 }
 
 void PictureActions::SavePictureAs()
@@ -59,6 +61,13 @@ QMimeData* PictureActions::DragData()
 
 bool PictureActions::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == picture_->window() && event->type() == QEvent::ContextMenu) {
+        // Reaches the window only when the focused control has no menu of its own.
+        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+            return false;
+        menu_->popup(picture_->mapToGlobal(picture_->rect().center()));
+        return true;
+    }
     if (watched != picture_)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {

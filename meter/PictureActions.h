@@ -14,7 +14,9 @@ namespace meter {
 
 // What the meter picture offers besides the copy button: a context menu to save
 // the picture to a file or copy it, and dragging it into other programs. The
-// picture is always the one the copy button makes for the current choices.
+// picture is always the one the copy button makes for the current choices. The menu key
+// opens the same menu from anywhere in the window where the focused control has no menu
+// of its own, so the picture needs no place in the Tab order.
 class PictureActions : public QObject {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "Form1Definition.h"
 #include "InstallDigitFont.h"
+#include "MeterDescription.h"
 #include "PictureActions.h"
 #include "RangeTable.h"
 #include "export/MeterExport.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     createControls();
     connectHandlers();
+    describeMeter();
     // No control is named active: the first one in Tab order takes the focus.
     Button2->setFocus();
 }
@@ -138,14 +140,21 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::Edit1Change()
 {
     StaticText1->setText(Edit1->text());
+    describeMeter();
 }
 
 void TForm1::ComboBox1Change()
 {
     StaticText2->setText(ComboBox1->currentText());
+    describeMeter();
     const int index = ComboBox1->ItemIndex();
     if (index >= 0 && index < int(RangeTable.size()))
         Knopf->LoadFromResourceName(QString::fromUtf8(RangeTable[index].resourceName));
+}
+
+void TForm1::describeMeter()
+{
+    Image1->setAccessibleDescription(meterDescription(StaticText1->text(), StaticText2->text()));
 }
 
 void TForm1::Button2Click()

@@ -1,8 +1,15 @@
 #include "ClickableLabel.h"
 
+#include <QMetaMethod>
+
 namespace platform {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : StaticText(parent) {}
+
+bool ClickableLabel::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableLabel::clicked));
+}
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {

@@ -12,6 +12,9 @@ class ClickableLabel : public StaticText {
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
 
+    // Whether a click does something: something is connected to clicked().
+    bool isClickable() const;
+
 signals:
     void clicked();
 

@@ -84,6 +84,15 @@ QWidget* createControl(const ControlDefinition& definition, QWidget* parent)
     throw std::logic_error("unknown control kind");
 }
 
+void setAccessibleName(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    // On Linux Qt names an editable list after its text; its field, which takes the focus,
+    // carries the name a screen reader speaks.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+}
+
 } // namespace
 
 QWidget* FormControls::find(const char* name) const
@@ -116,7 +125,7 @@ FormControls buildControls(QWidget* window, std::span<const ControlDefinition> d
         if (definition.options & HandCursor)
             control->setCursor(Qt::PointingHandCursor);
         if (*definition.accessibleName)
-            control->setAccessibleName(QString::fromUtf8(definition.accessibleName));
+            setAccessibleName(control, QString::fromUtf8(definition.accessibleName));
         controls.controls_.insert(control->objectName(), control);
     }
     return controls;

@@ -24,6 +24,9 @@ public:
 
     void setTransparent(bool transparent);
 
+    // Whether a click does something: something is connected to clicked().
+    bool isClickable() const;
+
 signals:
     void clicked();
 
