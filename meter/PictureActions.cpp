@@ -66,6 +66,8 @@ bool PictureActions::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
             return false;
         menu_->popup(picture_->mapToGlobal(picture_->rect().center()));
+        // Opened by a key, the menu starts on its first entry, ready for the arrow keys.
+        menu_->setActiveAction(menu_->actions().constFirst());
         return true;
     }
     if (watched != picture_)

@@ -39,6 +39,12 @@ private:
 
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
 {
+    // Asked about QWidget itself, no class of Qt's has claimed the object. A plain window is
+    // then what a main window is to a screen reader, a frame named by its title; Qt would
+    // report a nameless filler.
+    if (auto* widget = qobject_cast<QWidget*>(object);
+        widget && className == QLatin1String("QWidget") && widget->windowType() == Qt::Window)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String(Picture::staticMetaObject.className()))
         return new AccessibleClickable<Picture>(static_cast<Picture*>(object),
                                                 QAccessible::Graphic);

@@ -10,6 +10,7 @@
 #include "Shape.h"
 #include "StaticText.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -87,10 +88,13 @@ QWidget* createControl(const ControlDefinition& definition, QWidget* parent)
 void setAccessibleName(QWidget* control, const QString& name)
 {
     control->setAccessibleName(name);
-    // On Linux Qt names an editable list after its text; its field, which takes the focus,
-    // carries the name a screen reader speaks.
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->setAccessibleName(name);
+    // On Linux Qt names an editable list after its text; its field and its opened list, which
+    // take the focus, carry the name a screen reader speaks.
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(name);
+        combo->view()->setAccessibleName(name);
+    }
 }
 
 } // namespace

@@ -51,6 +51,7 @@ TEST_F(MeterWindow, EveryControlHasTheNameAScreenReaderSpeaks)
         const char* name;
         QAccessible::Role role;
     } cases[] = {
+        {form.get(), "Quorvel", QAccessible::Window},
         {form->Image1, "Multimeter", QAccessible::Graphic},
         {form->Knopf, "Drehschalter", QAccessible::Graphic},
         {form->StaticText1, "0.0000", QAccessible::StaticText},
