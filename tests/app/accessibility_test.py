@@ -196,6 +196,10 @@ class AccessibilityBus(unittest.TestCase):
         self.wait_for_focus_event("menu item", "In die Zwischenablage kopieren")
         key("Escape")
         wait_for(lambda: self.focused_name() == "Über...", "the focus back on Über...")
+        self.focus_events.clear()
+        key("shift+F10")
+        self.wait_for_focus_event("menu item", "Bild speichern unter…")
+        key("Escape")
 
     def test_return_presses_buttons_and_the_about_dialog_names_its_links(self):
         key("Return")

@@ -113,6 +113,11 @@ TEST_F(MeterWindow, MenuKeyOffersThePictureMenuWhereTheFocusedControlHasNone)
             menu->geometry().contains(form->Image1->mapToGlobal(form->Image1->rect().center())));
         menu->hide();
     }
+    form->Button3->setFocus();
+    QTest::keyClick(form->Button3, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(menu->isVisible()) << "Shift+F10";
+    EXPECT_EQ(menu->activeAction(), menu->actions().constFirst());
+    menu->hide();
 
     // The value field keeps its own edit menu, and a right click beside the picture opens none.
     form->Edit1->setFocus();
