@@ -1,28 +1,14 @@
 #pragma once
 
 #include "platform/FontDefinition.h"
+#include "platform/FormBuilder.h"
 
-#include <QRect>
 #include <QRgb>
 #include <span>
 
 namespace about {
 
-enum class ControlKind { Button, Panel, Label, LinkLabel, Picture, Memo };
-
-// One control of the About dialog, created in table order, which is also the Tab order.
-struct ControlDefinition {
-    ControlKind kind;
-    const char* name;
-    const char* parent; // nullptr for the window itself
-    QRect geometry;     // in the parent's client area
-    const char* text;   // UTF-8
-    const platform::FontDefinition* font;
-    bool sizesToText; // keeps its top-left corner and takes the size of its text
-    bool handCursor;
-};
-
-std::span<const ControlDefinition> FormAboutControls();
+std::span<const platform::ControlDefinition> FormAboutControls();
 
 inline constexpr const char* FormAboutCaption = "About...";
 inline constexpr int FormAboutClientWidth = 576;

@@ -1,13 +1,13 @@
 #include "TFormAbout.h"
 
 #include "AboutTexts.h"
-#include "ClickableLabel.h"
-#include "Panel.h"
 #include "Placement.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
+#include "platform/FormBuilder.h"
+#include "platform/Panel.h"
 #include "platform/Picture.h"
-#include "platform/StaticText.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -25,47 +25,6 @@ void openInBrowser(const QUrl& url)
     if (!QDesktopServices::openUrl(url))
         throw platform::Error(
             QStringLiteral("Die Seite %1 konnte nicht geöffnet werden").arg(url.toString()));
-}
-
-QWidget* createControl(const ControlDefinition& definition, QWidget* parent,
-                       const QString& logoPath)
-{
-    const QString text = QString::fromUtf8(definition.text);
-    switch (definition.kind) {
-    case ControlKind::Button:
-        return new QPushButton(text, parent);
-    case ControlKind::Panel:
-        return new Panel(parent);
-    case ControlKind::Label: {
-        auto* label = new platform::StaticText(parent);
-        label->setText(text);
-        return label;
-    }
-    case ControlKind::LinkLabel: {
-        auto* label = new ClickableLabel(parent);
-        label->setText(text);
-        return label;
-    }
-    case ControlKind::Picture: {
-        auto* picture = new platform::Picture(parent);
-        // A missing or unreadable logo leaves the picture empty; the dialog works without it.
-        if (QFile::exists(logoPath))
-            picture->setPicture(QImage(logoPath));
-        picture->setTransparent(true);
-        return picture;
-    }
-    case ControlKind::Memo: {
-        auto* memo = new QPlainTextEdit(parent);
-        memo->setPlainText(text);
-        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Tab moves on to the next control; Enter stays in the memo as a new line.
-        memo->setTabChangesFocus(true);
-        return memo;
-    }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -92,28 +51,24 @@ void TFormAbout::setUrlOpener(UrlOpener opener)
 
 void TFormAbout::createControls(const QString& logoPath)
 {
-    for (const ControlDefinition& definition : FormAboutControls()) {
-        QWidget* parent = definition.parent ? findChild<QWidget*>(definition.parent) : this;
-        QWidget* control = createControl(definition, parent, logoPath);
-        control->setObjectName(QString::fromUtf8(definition.name));
-        control->setGeometry(definition.geometry);
-        if (definition.font)
-            platform::applyFont(control, *definition.font, FallbackFamily);
-        if (definition.sizesToText)
-            control->resize(control->sizeHint());
-        if (definition.handCursor)
-            control->setCursor(Qt::PointingHandCursor);
-    }
-    OKButton = findChild<QPushButton*>("OKButton");
-    Panel1 = findChild<Panel*>("Panel1");
-    ProductName = findChild<QLabel*>("ProductName");
-    Version = findChild<QLabel*>("Version");
-    Copyright = findChild<QLabel*>("Copyright");
-    Label2 = findChild<ClickableLabel*>("Label2");
-    Date = findChild<QLabel*>("Date");
-    Label1 = findChild<QLabel*>("Label1");
-    Image1 = findChild<platform::Picture*>("Image1");
-    Memo1 = findChild<QPlainTextEdit*>("Memo1");
+    const platform::FormControls controls =
+        platform::buildControls(this, FormAboutControls(), FallbackFamily);
+    OKButton = controls.get<QPushButton>("OKButton");
+    Panel1 = controls.get<platform::Panel>("Panel1");
+    ProductName = controls.get<QLabel>("ProductName");
+    Version = controls.get<QLabel>("Version");
+    Copyright = controls.get<QLabel>("Copyright");
+    Label2 = controls.get<platform::ClickableLabel>("Label2");
+    Date = controls.get<QLabel>("Date");
+    Label1 = controls.get<QLabel>("Label1");
+    Image1 = controls.get<platform::Picture>("Image1");
+    Memo1 = controls.get<QPlainTextEdit>("Memo1");
+
+    Image1->setAccessibleDescription(QString::fromUtf8(HomePageAddress));
+    Label2->setAccessibleDescription(QString::fromUtf8(ToolsPageAddress));
+    // A missing or unreadable logo leaves the picture empty; the dialog works without it.
+    if (QFile::exists(logoPath))
+        Image1->setPicture(QImage(logoPath));
 }
 
 void TFormAbout::connectHandlers()
@@ -121,7 +76,7 @@ void TFormAbout::connectHandlers()
     using platform::guarded;
     connect(OKButton, &QPushButton::clicked, this, guarded([this] { OKButtonClick(); }));
     connect(Image1, &platform::Picture::clicked, this, guarded([this] { Image1Click(); }));
-    connect(Label2, &ClickableLabel::clicked, this, guarded([this] { Label2Click(); }));
+    connect(Label2, &platform::ClickableLabel::clicked, this, guarded([this] { Label2Click(); }));
 }
 
 void TFormAbout::setVisible(bool visible)

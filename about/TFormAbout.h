@@ -11,13 +11,12 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace platform {
-class Picture;
-}
-
-namespace about {
-
 class ClickableLabel;
 class Panel;
+class Picture;
+} // namespace platform
+
+namespace about {
 
 // The About dialog: product name, version and date, the author credit, the maker's logo
 // and a link to the maker's web pages, and the freeware notice with its disclaimer.
@@ -44,11 +43,11 @@ public:
     void Label2Click();
 
     QPushButton* OKButton;
-    Panel* Panel1;
+    platform::Panel* Panel1;
     QLabel* ProductName;
     QLabel* Version;
     QLabel* Copyright;
-    ClickableLabel* Label2;
+    platform::ClickableLabel* Label2;
     QLabel* Date;
     QLabel* Label1;
     platform::Picture* Image1;

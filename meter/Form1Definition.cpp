@@ -1,6 +1,7 @@
 #include "Form1Definition.h"
 
 #include "InstallDigitFont.h"
+#include "RangeTable.h"
 
 #include <array>
 
@@ -17,32 +18,46 @@ constexpr FontDefinition UnitFont{"Arial", 9, false, false, WindowText};
 constexpr FontDefinition GroupCaptionFont{"Arial", 11, false, false, WindowText};
 constexpr FontDefinition OptionFont{"Arial", 13, false, false, Silver};
 
-using K = ControlKind;
+constexpr auto RangeEntries = [] {
+    std::array<const char*, RangeTable.size()> entries{};
+    for (std::size_t index = 0; index < RangeTable.size(); ++index)
+        entries[index] = RangeTable[index].entryText;
+    return entries;
+}();
 
-constexpr std::array<ControlDefinition, 18> Controls{{
-    {K::Shape, "Shape1", nullptr, {6, 8, 121, 209}, "", nullptr},
-    {K::Picture, "Image1", nullptr, {16, 16, 101, 197}, "", nullptr},
-    {K::Picture, "Knopf", nullptr, {42, 94, 50, 50}, "", nullptr},
-    {K::StaticText, "StaticText1", nullptr, {40, 34, 58, 20}, "0.0000", &ReadingFont},
-    {K::StaticText, "StaticText2", nullptr, {40, 60, 57, 10}, "Volt", &UnitFont},
-    {K::Button, "Button2", nullptr, {144, 192, 75, 25}, "Über...", nullptr},
-    {K::GroupBox, "GroupBox1", nullptr, {144, 8, 169, 49}, "", nullptr},
-    {K::Edit, "Edit1", "GroupBox1", {8, 8, 57, 24}, "0.0000", nullptr},
-    {K::ComboBox, "ComboBox1", "GroupBox1", {72, 8, 89, 24}, "Volt", nullptr},
-    {K::Button, "Button3", nullptr, {224, 192, 89, 25}, "Schließen", nullptr},
-    {K::GroupBox, "GroupBox2", nullptr, {232, 62, 81, 97}, " Hintergrund ", &GroupCaptionFont},
-    {K::RadioButton, "RadioButton4", "GroupBox2", {8, 24, 65, 17}, "Weiß", &OptionFont},
-    {K::RadioButton, "RadioButton5", "GroupBox2", {8, 48, 65, 17}, "Pink", &OptionFont},
-    {K::GroupBox, "GroupBox3", nullptr, {144, 62, 81, 97}, " Größe ", &GroupCaptionFont},
-    {K::RadioButton, "RadioButton1", "GroupBox3", {8, 24, 65, 17}, "100%", &OptionFont},
-    {K::RadioButton, "RadioButton2", "GroupBox3", {8, 48, 65, 17}, "75%", &OptionFont},
-    {K::RadioButton, "RadioButton3", "GroupBox3", {8, 72, 65, 17}, "50%", &OptionFont},
-    {K::BitButton, "Button1", nullptr, {144, 163, 169, 25}, "  in die Zwischenablage", nullptr},
+using K = platform::ControlKind;
+
+// clang-format off
+constexpr std::array<platform::ControlDefinition, 18> Controls{{
+    {K::Shape, "Shape1", nullptr, {6, 8, 121, 209}, "", "Hintergrundfläche"},
+    {K::Picture, "Image1", nullptr, {16, 16, 101, 197}, "", "Multimeter", nullptr, 0,
+     ":/form1/Image1.bmp"},
+    {K::Picture, "Knopf", nullptr, {42, 94, 50, 50}, "", "Drehschalter", nullptr, 0,
+     ":/form1/Knopf.bmp"},
+    {K::StaticText, "StaticText1", nullptr, {40, 34, 58, 20}, "0.0000", "", &ReadingFont},
+    {K::StaticText, "StaticText2", nullptr, {40, 60, 57, 10}, "Volt", "", &UnitFont},
+    {K::Button, "Button2", nullptr, {144, 192, 75, 25}, "Über...", "Über..."},
+    {K::GroupBox, "GroupBox1", nullptr, {144, 8, 169, 49}, "", "Messung"},
+    {K::Edit, "Edit1", "GroupBox1", {8, 8, 57, 24}, "0.0000", "Messwert"},
+    {K::ComboBox, "ComboBox1", "GroupBox1", {72, 8, 89, 24}, "Volt", "Messbereich", nullptr, 0,
+     nullptr, RangeEntries},
+    {K::Button, "Button3", nullptr, {224, 192, 89, 25}, "Schließen", "Schließen"},
+    {K::GroupBox, "GroupBox2", nullptr, {232, 62, 81, 97}, " Hintergrund ", "Hintergrund",
+     &GroupCaptionFont},
+    {K::RadioButton, "RadioButton4", "GroupBox2", {8, 24, 65, 17}, "Weiß", "Weiß", &OptionFont},
+    {K::RadioButton, "RadioButton5", "GroupBox2", {8, 48, 65, 17}, "Pink", "Pink", &OptionFont},
+    {K::GroupBox, "GroupBox3", nullptr, {144, 62, 81, 97}, " Größe ", "Größe", &GroupCaptionFont},
+    {K::RadioButton, "RadioButton1", "GroupBox3", {8, 24, 65, 17}, "100%", "100%", &OptionFont},
+    {K::RadioButton, "RadioButton2", "GroupBox3", {8, 48, 65, 17}, "75%", "75%", &OptionFont},
+    {K::RadioButton, "RadioButton3", "GroupBox3", {8, 72, 65, 17}, "50%", "50%", &OptionFont},
+    {K::Button, "Button1", nullptr, {144, 163, 169, 25}, "  in die Zwischenablage",
+     "in die Zwischenablage", nullptr, 0, ":/form1/Button1.bmp"},
 }};
+// clang-format on
 
 } // namespace
 
-std::span<const ControlDefinition> Form1Controls()
+std::span<const platform::ControlDefinition> Form1Controls()
 {
     return Controls;
 }

@@ -4,8 +4,10 @@
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -42,6 +44,7 @@ PictureActions::PictureActions(QWidget* picture, std::function<QImage()> makePic
     connect(picture_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(picture_->mapToGlobal(at)); });
     picture_->installEventFilter(this);
+    picture_->window()->installEventFilter(this);
 }
 
 void PictureActions::SavePictureAs()
@@ -57,8 +60,35 @@ QMimeData* PictureActions::DragData()
                                       QStringLiteral("Quorvel.png"));
 }
 
+// Events reach the window only when the focused control has not taken them.
+bool PictureActions::openedByKey(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        // Shift+F10 is the other context-menu key; Qt on Linux turns only the menu key into a
+        // context-menu event. The focused control gets the first chance, as with that key.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* focused = QApplication::focusWidget();
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier || !focused)
+            return false;
+        const QPoint centre = focused->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, centre,
+                                  focused->mapToGlobal(centre));
+        QApplication::sendEvent(focused, &menuKey);
+        return true;
+    }
+    if (event->type() != QEvent::ContextMenu ||
+        static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+        return false;
+    menu_->popup(picture_->mapToGlobal(picture_->rect().center()));
+    // Opened by a key, the menu starts on its first entry, ready for the arrow keys.
+    menu_->setActiveAction(menu_->actions().constFirst());
+    return true;
+}
+
 bool PictureActions::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == picture_->window())
+        return openedByKey(event);
     if (watched != picture_)
         return false;
     if (event->type() == QEvent::MouseButtonPress) {

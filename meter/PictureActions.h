@@ -14,7 +14,9 @@ namespace meter {
 
 // What the meter picture offers besides the copy button: a context menu to save
 // the picture to a file or copy it, and dragging it into other programs. The
-// picture is always the one the copy button makes for the current choices.
+// picture is always the one the copy button makes for the current choices. The menu key
+// and Shift+F10 open the same menu from anywhere in the window where the focused control
+// has no menu of its own, so the picture needs no place in the Tab order.
 class PictureActions : public QObject {
     Q_OBJECT
 
@@ -37,6 +39,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool openedByKey(QEvent* event);
+
     QWidget* picture_;
     std::function<QImage()> makePicture_;
     QMenu* menu_;

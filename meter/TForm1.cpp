@@ -2,12 +2,13 @@
 
 #include "Form1Definition.h"
 #include "InstallDigitFont.h"
+#include "MeterDescription.h"
 #include "PictureActions.h"
 #include "RangeTable.h"
 #include "export/MeterExport.h"
 #include "platform/ComboBox.h"
 #include "platform/ErrorBox.h"
-#include "platform/KeyColour.h"
+#include "platform/FormBuilder.h"
 #include "platform/Picture.h"
 #include "platform/RadioButton.h"
 #include "platform/Shape.h"
@@ -20,9 +21,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <limits>
 
 namespace meter {
 namespace {
@@ -41,57 +40,6 @@ QIcon programIcon()
     return icon;
 }
 
-QString formPicturePath(const char* control)
-{
-    return QStringLiteral(":/form1/%1.bmp").arg(QLatin1String(control));
-}
-
-QWidget* createControl(const ControlDefinition& definition, QWidget* parent)
-{
-    const QString text = QString::fromUtf8(definition.text);
-    switch (definition.kind) {
-    case ControlKind::Shape:
-        return new platform::Shape(parent);
-    case ControlKind::Picture: {
-        auto* picture = new platform::Picture(parent);
-        picture->setPicture(QImage(formPicturePath(definition.name)));
-        picture->setTransparent(true);
-        return picture;
-    }
-    case ControlKind::StaticText: {
-        auto* staticText = new platform::StaticText(parent);
-        staticText->setText(text);
-        return staticText;
-    }
-    case ControlKind::Button:
-        return new QPushButton(text, parent);
-    case ControlKind::BitButton: {
-        auto* button = new QPushButton(text, parent);
-        const QImage glyph(formPicturePath(definition.name));
-        button->setIcon(QPixmap::fromImage(platform::withKeyColourTransparent(glyph)));
-        button->setIconSize(glyph.size());
-        return button;
-    }
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, parent);
-    case ControlKind::Edit: {
-        auto* edit = new QLineEdit(text, parent);
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        return edit;
-    }
-    case ControlKind::ComboBox: {
-        auto* combo = new platform::ComboBox(parent);
-        for (const Range& range : RangeTable)
-            combo->addItem(QString::fromUtf8(range.entryText));
-        combo->setEditTextUnselected(text);
-        return combo;
-    }
-    case ControlKind::RadioButton:
-        return new platform::RadioButton(text, parent);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -108,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     createControls();
     connectHandlers();
+    describeMeter();
     // No control is named active: the first one in Tab order takes the focus.
     Button2->setFocus();
 }
@@ -121,32 +70,25 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
-    for (const ControlDefinition& definition : Form1Controls()) {
-        QWidget* parent = definition.parent ? findChild<QWidget*>(definition.parent) : this;
-        QWidget* control = createControl(definition, parent);
-        control->setObjectName(QString::fromUtf8(definition.name));
-        control->setGeometry(definition.geometry);
-        if (definition.font)
-            platform::applyFont(control, *definition.font);
-    }
-    Shape1 = findChild<platform::Shape*>("Shape1");
-    Image1 = findChild<platform::Picture*>("Image1");
-    Knopf = findChild<platform::Picture*>("Knopf");
-    StaticText1 = findChild<platform::StaticText*>("StaticText1");
-    StaticText2 = findChild<platform::StaticText*>("StaticText2");
-    Button2 = findChild<QPushButton*>("Button2");
-    GroupBox1 = findChild<QGroupBox*>("GroupBox1");
-    Edit1 = findChild<QLineEdit*>("Edit1");
-    ComboBox1 = findChild<platform::ComboBox*>("ComboBox1");
-    Button3 = findChild<QPushButton*>("Button3");
-    GroupBox2 = findChild<QGroupBox*>("GroupBox2");
-    RadioButton4 = findChild<platform::RadioButton*>("RadioButton4");
-    RadioButton5 = findChild<platform::RadioButton*>("RadioButton5");
-    GroupBox3 = findChild<QGroupBox*>("GroupBox3");
-    RadioButton1 = findChild<platform::RadioButton*>("RadioButton1");
-    RadioButton2 = findChild<platform::RadioButton*>("RadioButton2");
-    RadioButton3 = findChild<platform::RadioButton*>("RadioButton3");
-    Button1 = findChild<QPushButton*>("Button1");
+    const platform::FormControls controls = platform::buildControls(this, Form1Controls());
+    Shape1 = controls.get<platform::Shape>("Shape1");
+    Image1 = controls.get<platform::Picture>("Image1");
+    Knopf = controls.get<platform::Picture>("Knopf");
+    StaticText1 = controls.get<platform::StaticText>("StaticText1");
+    StaticText2 = controls.get<platform::StaticText>("StaticText2");
+    Button2 = controls.get<QPushButton>("Button2");
+    GroupBox1 = controls.get<QGroupBox>("GroupBox1");
+    Edit1 = controls.get<QLineEdit>("Edit1");
+    ComboBox1 = controls.get<platform::ComboBox>("ComboBox1");
+    Button3 = controls.get<QPushButton>("Button3");
+    GroupBox2 = controls.get<QGroupBox>("GroupBox2");
+    RadioButton4 = controls.get<platform::RadioButton>("RadioButton4");
+    RadioButton5 = controls.get<platform::RadioButton>("RadioButton5");
+    GroupBox3 = controls.get<QGroupBox>("GroupBox3");
+    RadioButton1 = controls.get<platform::RadioButton>("RadioButton1");
+    RadioButton2 = controls.get<platform::RadioButton>("RadioButton2");
+    RadioButton3 = controls.get<platform::RadioButton>("RadioButton3");
+    Button1 = controls.get<QPushButton>("Button1");
 
     StaticText2->setRightAligned(true);
     // What lies over the body picture lets the mouse through to it.
@@ -198,15 +140,21 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::Edit1Change()
 {
     StaticText1->setText(Edit1->text());
+    describeMeter();
 }
 
 void TForm1::ComboBox1Change()
 {
     StaticText2->setText(ComboBox1->currentText());
-    for (int index = 0; index < int(RangeTable.size()); ++index) {
-        if (ComboBox1->ItemIndex() == index)
-            Knopf->LoadFromResourceName(QString::fromUtf8(RangeTable[index].resourceName));
-    }
+    describeMeter();
+    const int index = ComboBox1->ItemIndex();
+    if (index >= 0 && index < int(RangeTable.size()))
+        Knopf->LoadFromResourceName(QString::fromUtf8(RangeTable[index].resourceName));
+}
+
+void TForm1::describeMeter()
+{
+    Image1->setAccessibleDescription(meterDescription(StaticText1->text(), StaticText2->text()));
 }
 
 void TForm1::Button2Click()

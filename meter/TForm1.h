@@ -83,6 +83,7 @@ protected:
 private:
     void createControls();
     void connectHandlers();
+    void describeMeter();
     void FormClose();
     settings::PersistentWindow persistentWindow();
 

@@ -1,7 +1,9 @@
 #include "Application.h"
 
+#include "AccessibleControls.h"
 #include "ErrorBox.h"
 
+#include <QAccessible>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -18,6 +20,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     palette.setColor(QPalette::Window, buttonFace);
     palette.setColor(QPalette::Button, buttonFace);
     setPalette(palette);
+    QAccessible::installFactory(accessibleControl);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

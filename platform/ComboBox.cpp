@@ -1,19 +1,71 @@
 #include "ComboBox.h"
 
-#include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <limits>
 
 namespace platform {
+namespace {
+
+// The list's field. A typed character that makes the text the beginning of an entry
+// (ignoring case, the first such entry) completes the text to that entry's own text, with
+// the completed part selected. The text changes once per keystroke, not when it stays the
+// same entry, and the change can be undone.
+class CompletingField : public QLineEdit {
+public:
+    explicit CompletingField(QComboBox* combo) : QLineEdit(combo), combo_(combo) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!completeWith(event))
+            QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    bool completeWith(QKeyEvent* event)
+    {
+        const QString typed = event->text();
+        constexpr auto commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (typed.isEmpty() || !typed.at(0).isPrint() || (event->modifiers() & commandKeys))
+            return false;
+        QString text = this->text();
+        int cursor = cursorPosition();
+        if (hasSelectedText()) {
+            cursor = selectionStart();
+            text.remove(cursor, selectedText().size());
+        }
+        text.insert(cursor, typed);
+        cursor += typed.size();
+        if (cursor != text.size())
+            return false;
+        const int entry = combo_->findText(text, Qt::MatchStartsWith);
+        if (entry < 0)
+            return false;
+        const QString completed = combo_->itemText(entry);
+        if (completed != this->text()) {
+            selectAll();
+            insert(completed);
+        }
+        setSelection(cursor, completed.size() - cursor);
+        return true;
+    }
+
+    QComboBox* combo_;
+};
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    setLineEdit(new CompletingField(this));
+    // Qt's own completer keeps the typed letters' case and, with it, Qt rewrites the text
+    // to an entry's case on focus loss, Return and closing the list. Without it the text
+    // changes only as the user edits it or picks an entry.
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    completer()->setCompletionMode(QCompleter::InlineCompletion);
-    completer()->setCaseSensitivity(Qt::CaseInsensitive);
 
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         itemIndex_ = findText(text, Qt::MatchFixedString);
@@ -35,13 +87,6 @@ void ComboBox::pick(int index)
 {
     setCurrentIndex(index);
     selectPicked(index);
-}
-
-void ComboBox::setItemIndex(int index)
-{
-    itemIndex_ = index;
-    const QSignalBlocker blocker(this);
-    setCurrentIndex(index);
 }
 
 void ComboBox::setEditTextUnselected(const QString& text)

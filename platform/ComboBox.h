@@ -19,7 +19,6 @@ public:
     explicit ComboBox(QWidget* parent = nullptr);
 
     int ItemIndex() const { return itemIndex_; }
-    void setItemIndex(int index);
     // Does what picking the entry from the list does.
     void pick(int index);
     void setEditTextUnselected(const QString& text);

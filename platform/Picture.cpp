@@ -3,6 +3,7 @@
 #include "KeyColour.h"
 #include "Resources.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 
 namespace platform {
@@ -26,6 +27,11 @@ void Picture::setTransparent(bool transparent)
     transparent_ = transparent;
     prepare();
     update();
+}
+
+bool Picture::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Picture::clicked));
 }
 
 void Picture::prepare()

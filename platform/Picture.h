@@ -22,11 +22,10 @@ public:
     // Replaces the picture with the named bitmap resource; on error the picture stays.
     void LoadFromResourceName(const QString& name);
 
-    bool transparent() const { return transparent_; }
     void setTransparent(bool transparent);
 
-    // The picture as drawn: key-colour pixels fully transparent when transparent.
-    const QImage& drawnPicture() const { return drawn_; }
+    // Whether a click does something: something is connected to clicked().
+    bool isClickable() const;
 
 signals:
     void clicked();

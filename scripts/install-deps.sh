@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgtest-dev libbenchmark-dev
     python3-fonttools
     xvfb xauth xdotool xclip x11-utils imagemagick
+    dbus at-spi2-core python3-pyatspi
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
 )

@@ -1,7 +1,7 @@
 #include "AboutDialogFixture.h"
 #include "about/AboutTexts.h"
-#include "about/ClickableLabel.h"
-#include "about/Panel.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Panel.h"
 #include "platform/Picture.h"
 
 #include <QFile>

@@ -1,10 +1,11 @@
 #include "AboutDialogFixture.h"
 #include "about/AboutTexts.h"
-#include "about/ClickableLabel.h"
-#include "about/Panel.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Error.h"
+#include "platform/Panel.h"
 #include "platform/Picture.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -98,6 +99,35 @@ TEST_F(AboutDialog, DefaultOpenerHandsTheAddressToTheDesktop)
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_EQ(catcher.urls, (std::vector<QUrl>{HomePage, ToolsPage}));
     EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AboutDialog, ScreenReadersHearWhereTheLogoAndTheLinkLeadAndCanFollowThem)
+{
+    showDialog();
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        const char* name;
+        QUrl opens;
+    } cases[] = {
+        {dialog->Image1, QAccessible::Graphic, "Logo: Startseite quorvel.example öffnen", HomePage},
+        {dialog->Label2, QAccessible::Link, "Werkzeugseite quorvel.example/tools öffnen",
+         ToolsPage},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(accessible->text(QAccessible::Description), c.opens.toString());
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        opened.clear();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(opened, std::vector<QUrl>{c.opens});
+    }
     EXPECT_TRUE(errors.empty());
 }
 

@@ -46,6 +46,77 @@ QImage lanczos(const QImage& picture, int width, int height)
     return rgb32(exporting::ToImage(bitmap));
 }
 
+// The clean-up sets as the design describes them, region by region, independent of the
+// production table: how many pixels each region paints and the first and last rows it
+// paints (-1 when none).
+struct Region {
+    const char* name;
+    QRect area;
+    int count;
+    int firstRow, lastRow;
+};
+
+void expectRegions(const exporting::CleanupSet& set, const std::vector<Region>& regions, int total)
+{
+    const auto painted = pixelsOf(set);
+    EXPECT_EQ(int(painted.size()), total);
+    for (const Region& region : regions) {
+        int count = 0, first = -1, last = -1;
+        for (const auto& [x, y] : painted) {
+            if (!region.area.contains(x, y))
+                continue;
+            ++count;
+            first = first < 0 ? y : std::min(first, y);
+            last = std::max(last, y);
+        }
+        EXPECT_EQ(count, region.count) << region.name;
+        EXPECT_EQ(first, region.firstRow) << region.name;
+        EXPECT_EQ(last, region.lastRow) << region.name;
+    }
+}
+
+TEST(CleanupSets, ThreeQuarterSetPaintsTheDesignedRegions)
+{
+    ASSERT_EQ(exporting::Cleanup75().width, 76);
+    ASSERT_EQ(exporting::Cleanup75().height, 148);
+    expectRegions(exporting::Cleanup75(),
+                  {{"top rows", QRect(QPoint(0, 0), QPoint(75, 2)), 3 * 76, 0, 2},
+                   {"left edge", QRect(QPoint(0, 3), QPoint(0, 147)), 145, 3, 147},
+                   {"right edge", QRect(QPoint(75, 3), QPoint(75, 147)), 145, 3, 147},
+                   {"top-left corner", QRect(QPoint(1, 3), QPoint(37, 7)), 4 + 3 + 2 + 1 + 1, 3, 7},
+                   {"top-right corner", QRect(QPoint(38, 3), QPoint(74, 7)), 4 + 3 + 2 + 1, 3, 6},
+                   {"meter body", QRect(QPoint(1, 8), QPoint(74, 125)), 0, -1, -1},
+                   {"bottom-left corner", QRect(QPoint(1, 126), QPoint(37, 131)),
+                    1 + 1 + 2 + 3 + 4 + 5, 126, 131},
+                   {"bottom-right corner", QRect(QPoint(38, 126), QPoint(74, 131)),
+                    1 + 1 + 2 + 3 + 4, 127, 131},
+                   {"strip below the body", QRect(QPoint(1, 132), QPoint(74, 147)),
+                    16 * (37 + 17 + 16), 132, 147},
+                   {"black lead", QRect(QPoint(38, 132), QPoint(39, 147)), 0, -1, -1},
+                   {"red lead", QRect(QPoint(57, 132), QPoint(58, 147)), 0, -1, -1}},
+                  3 * 76 + 2 * 145 + 11 + 10 + 16 + 11 + 16 * 70);
+}
+
+TEST(CleanupSets, HalfSetPaintsTheDesignedRegions)
+{
+    ASSERT_EQ(exporting::Cleanup50().width, 50);
+    ASSERT_EQ(exporting::Cleanup50().height, 98);
+    expectRegions(exporting::Cleanup50(),
+                  {{"top rows", QRect(QPoint(0, 0), QPoint(49, 1)), 2 * 50, 0, 1},
+                   {"left edge", QRect(QPoint(0, 2), QPoint(0, 97)), 96, 2, 97},
+                   {"right edge", QRect(QPoint(49, 2), QPoint(49, 97)), 96, 2, 97},
+                   {"top-left corner", QRect(QPoint(1, 2), QPoint(24, 3)), 2 + 1, 2, 3},
+                   {"top-right corner", QRect(QPoint(25, 2), QPoint(48, 3)), 2 + 1, 2, 3},
+                   {"meter body", QRect(QPoint(1, 4), QPoint(48, 84)), 0, -1, -1},
+                   {"bottom-left corner", QRect(QPoint(1, 85), QPoint(24, 86)), 1 + 2, 85, 86},
+                   {"bottom-right corner", QRect(QPoint(25, 85), QPoint(48, 86)), 1 + 2, 85, 86},
+                   {"strip below the body", QRect(QPoint(1, 87), QPoint(48, 97)),
+                    11 * (24 + 11 + 11), 87, 97},
+                   {"black lead", QRect(QPoint(25, 87), QPoint(25, 97)), 0, -1, -1},
+                   {"red lead", QRect(QPoint(37, 87), QPoint(37, 97)), 0, -1, -1}},
+                  2 * 50 + 2 * 96 + 3 + 3 + 3 + 3 + 11 * 46);
+}
+
 class CopyButton : public MeterWindow {
 protected:
     void click() { QTest::mouseClick(form->Button1, Qt::LeftButton); }

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -136,6 +137,28 @@ TEST_F(MeterWindow, CloseButtonClosesTheWindow)
 {
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MeterWindow, ReturnEnterAndSpacePressTheFocusedButton)
+{
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                {"Space", Qt::Key_Space, Qt::NoModifier}};
+    for (const auto& key : keys) {
+        for (QPushButton* button : {form->Button1, form->Button2, form->Button3}) {
+            form->show();
+            button->setFocus();
+            QSignalSpy clicks(button, &QPushButton::clicked);
+            QTest::keyClick(button, key.key, key.modifiers);
+            EXPECT_EQ(clicks.size(), 1) << key.name << " on " << button->text().toStdString();
+        }
+        EXPECT_FALSE(form->isVisible()) << key.name << " on \"Schließen\" closes the window";
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/StaticText.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace {
@@ -76,6 +78,60 @@ TEST_F(MeterWindow, TypedRangeTextThatBeginsNoEntryChangesOnlyTheUnitText)
     EXPECT_EQ(form->StaticText2->text(), QStringLiteral("x"));
     EXPECT_EQ(form->Knopf->picture(), knob);
     EXPECT_EQ(form->StaticText1->text(), QStringLiteral("0.0000"));
+}
+
+TEST_F(MeterWindow, RangeFieldIsCompletedAtTheKeystrokeAndRewrittenAtNoOtherMoment)
+{
+    enum Input { Typed, Pasted };
+    enum Then { Nothing, Tab, Return, OpenAndCloseList };
+    const struct {
+        const char* input;
+        Input how;
+        Then then;
+        const char* field;    // the field's text, and the unit text, at the end
+        const char* selected; // the completed part, selected after the last key
+    } cases[] = {
+        {"o", Typed, Nothing, "Off", "ff"},
+        {"d", Typed, Nothing, "Durchgang", "urchgang"},
+        {"OH", Typed, Nothing, "Ohm", "m"},
+        {"mv", Typed, Nothing, "mV", ""},
+        {"kohm", Typed, Return, "kOhm", nullptr},
+        {"off", Typed, Tab, "Off", nullptr},
+        {"o", Typed, OpenAndCloseList, "Off", nullptr},
+        {"x", Typed, Return, "x", nullptr},
+        {"VOLT", Pasted, Tab, "VOLT", nullptr},
+        {"ohm", Pasted, OpenAndCloseList, "ohm", nullptr},
+        {"ohm", Pasted, Return, "ohm", nullptr},
+        {"amp", Pasted, Nothing, "amp", ""},
+    };
+    QLineEdit* field = form->ComboBox1->lineEdit();
+    for (const auto& c : cases) {
+        const QString input = QString::fromUtf8(c.input);
+        form->ComboBox1->setFocus();
+        field->selectAll();
+        if (c.how == Typed) {
+            QTest::keyClicks(field, input);
+        } else {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        }
+        if (c.selected)
+            EXPECT_EQ(field->selectedText(), QString::fromUtf8(c.selected)) << c.input;
+        if (c.then == Tab) {
+            QTest::keyClick(field, Qt::Key_Tab);
+            EXPECT_FALSE(form->ComboBox1->hasFocus()) << c.input;
+        } else if (c.then == Return) {
+            QTest::keyClick(field, Qt::Key_Return);
+        } else if (c.then == OpenAndCloseList) {
+            form->ComboBox1->showPopup();
+            QTest::keyClick(form->ComboBox1->view(), Qt::Key_Escape);
+            EXPECT_FALSE(form->ComboBox1->view()->isVisible()) << c.input;
+        }
+        EXPECT_EQ(form->ComboBox1->currentText(), QString::fromUtf8(c.field)) << c.input;
+        EXPECT_EQ(form->StaticText2->text(), QString::fromUtf8(c.field)) << c.input;
+    }
+    EXPECT_EQ(form->ComboBox1->count(), 8);
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace

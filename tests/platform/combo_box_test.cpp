@@ -38,12 +38,26 @@ TEST_F(Combo, TypedTextSelectsTheEntryItCompletesTo)
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), QStringLiteral("d"));
     ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.back().first, QStringLiteral("durchgang"));
+    EXPECT_EQ(changes.back().first, QStringLiteral("Durchgang"));
     EXPECT_EQ(changes.back().second, 7);
 
     QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
-    EXPECT_EQ(combo->currentText(), QStringLiteral("d"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("D"));
     EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+TEST_F(Combo, CompletionIsOneChangePerKeystrokeAndCanBeUndone)
+{
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_O, Qt::ShiftModifier);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::make_pair(QStringLiteral("Off"), 0));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_F);
+    EXPECT_EQ(changes.size(), 1u) << "still the same entry";
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Off"));
+    EXPECT_EQ(combo->lineEdit()->selectedText(), QStringLiteral("f"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Volt"));
 }
 
 TEST_F(Combo, TextThatBeginsNoEntrySelectsNone)

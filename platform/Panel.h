@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace about {
+namespace platform {
 
 // A panel without caption in the window's colour, framed by a lowered outer bevel and a
 // raised inner bevel, one pixel each.
@@ -16,4 +16,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace about
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace about {
+namespace platform {
 namespace {
 
 // A one-pixel bevel along the edges of `r`: top and left in `topLeft`, right and bottom,
@@ -35,4 +35,4 @@ void Panel::paintEvent(QPaintEvent*)
     drawBevel(painter, rect().adjusted(1, 1, -1, -1), highlight, shadow);
 }
 
-} // namespace about
+} // namespace platform

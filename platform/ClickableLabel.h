@@ -1,16 +1,19 @@
 #pragma once
 
-#include "platform/ClickTracker.h"
-#include "platform/StaticText.h"
+#include "ClickTracker.h"
+#include "StaticText.h"
 
-namespace about {
+namespace platform {
 
 // A static text that reports a left click: pressed and released on the label.
-class ClickableLabel : public platform::StaticText {
+class ClickableLabel : public StaticText {
     Q_OBJECT
 
 public:
     explicit ClickableLabel(QWidget* parent = nullptr);
+
+    // Whether a click does something: something is connected to clicked().
+    bool isClickable() const;
 
 signals:
     void clicked();
@@ -20,7 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    platform::ClickTracker clicks_;
+    ClickTracker clicks_;
 };
 
-} // namespace about
+} // namespace platform

@@ -1,0 +1,13 @@
+#include "MeterDescription.h"
+
+namespace meter {
+
+QString meterDescription(const QString& reading, const QString& unit)
+{
+    const QString shown = (reading.simplified() + QLatin1Char(' ') + unit.simplified()).trimmed();
+    if (shown.isEmpty())
+        return QStringLiteral("Multimeter zeigt nichts an");
+    return QStringLiteral("Multimeter zeigt ") + shown;
+}
+
+} // namespace meter
