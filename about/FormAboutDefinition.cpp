@@ -1,6 +1,7 @@
 #include "FormAboutDefinition.h"
 
 #include "AboutTexts.h"
+#include "resources/Version.h"
 
 #include <array>
 
@@ -27,7 +28,7 @@ constexpr std::array<ControlDefinition, 10> Controls{{
      &ProductNameFont,
      true,
      false},
-    {K::Label, "Version", "Panel1", {61, 48, 22, 13}, "v1.0", nullptr, true, false},
+    {K::Label, "Version", "Panel1", {61, 48, 22, 13}, "v" QUORVEL_VERSION, nullptr, true, false},
     {K::Label, "Copyright", "Panel1", {16, 182, 128, 13}, CreditText, nullptr, false, false},
     {K::LinkLabel, "Label2", "Panel1", {146, 182, 123, 13}, ToolsLinkText, &LinkFont, false, true},
     {K::Label, "Date", "Panel1", {197, 48, 43, 13}, "Jul  2020", nullptr, true, false},
