@@ -1,6 +1,7 @@
 #include "FormAboutDefinition.h"
 
 #include "AboutTexts.h"
+#include "resources/Version.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ constexpr std::array<platform::ControlDefinition, 10> Controls{{
     {K::Panel, "Panel1", nullptr, {8, 8, 561, 241}, "", "Über Brask Quorvel"},
     {K::StaticText, "ProductName", "Panel1", {16, 16, 144, 16}, "Brask Quorvel", "",
      &ProductNameFont, SizesToText},
-    {K::StaticText, "Version", "Panel1", {61, 48, 22, 13}, "v1.0", "", nullptr, SizesToText},
+    {K::StaticText, "Version", "Panel1", {61, 48, 22, 13}, "v" QUORVEL_VERSION, "", nullptr, SizesToText},
     {K::StaticText, "Copyright", "Panel1", {16, 182, 128, 13}, CreditText},
     {K::LinkLabel, "Label2", "Panel1", {146, 182, 123, 13}, ToolsLinkText,
      "Werkzeugseite quorvel.example/tools öffnen", &LinkFont, HandCursor},

@@ -1,4 +1,5 @@
 #include "Program.h"
+#include "resources/Version.h"
 
 #include <QGuiApplication>
 

@@ -5,6 +5,7 @@
 #include "meter/InstallDigitFont.h"
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
+#include "resources/Version.h"
 
 #include <cstdio>
 

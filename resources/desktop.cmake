@@ -1,7 +1,5 @@
 # The program's place on a Linux desktop: its desktop entry, AppStream metainfo and
-# hicolor theme icons, all named by one reverse-DNS id derived from quorvel.example.
-set(QUORVEL_DESKTOP_ID example.quorvel.quorvel CACHE INTERNAL
-    "Id of the desktop entry, the AppStream component and the theme icon")
+# hicolor theme icons, all named by QUORVEL_DESKTOP_ID.
 
 set(QUORVEL_DESKTOP_ENTRY ${CMAKE_CURRENT_BINARY_DIR}/desktop/${QUORVEL_DESKTOP_ID}.desktop
     CACHE INTERNAL "The desktop entry as installed")

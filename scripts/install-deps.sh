@@ -10,6 +10,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
+    dpkg-dev lintian
 )
 
 missing=()

@@ -1,11 +1,11 @@
 // The copy button's path: from the click handler's start to the picture handed
 // to the clipboard, for each size. Runs on Qt's offscreen platform.
+#include "FreshUserFolders.h"
 #include "meter/TForm1.h"
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
 #include "platform/RadioButton.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,9 +29,7 @@ BENCHMARK_CAPTURE(copyAt, half_50x98, 2)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("TEMP", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    const FreshUserFolders home;
     platform::Application application(argc, argv);
     meter::TForm1 window;
     platform::guarded([&] { window.FormCreate(); })();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ErrorCapture.h"
 #include "about/TFormAbout.h"
-#include "platform/ErrorBox.h"
 
 #include <QApplication>
 #include <QTest>
@@ -20,8 +20,6 @@ protected:
 
     void SetUp() override
     {
-        previousReporter_ =
-            platform::setErrorReporter([this](const QString& text) { errors.push_back(text); });
         meter.setFixedSize(325, 223);
         meter.move(300, 200);
         meter.show();
@@ -30,11 +28,7 @@ protected:
         createDialog();
     }
 
-    void TearDown() override
-    {
-        dialog.reset();
-        platform::setErrorReporter(previousReporter_);
-    }
+    void TearDown() override { dialog.reset(); }
 
     void createDialog(const QString& logoPath = QString::fromUtf8(about::LogoResource))
     {
@@ -85,5 +79,5 @@ protected:
     std::vector<QString> errors;
 
 private:
-    platform::ErrorReporter previousReporter_;
+    ErrorCapture errorCapture_{errors};
 };

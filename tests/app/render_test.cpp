@@ -1,3 +1,4 @@
+#include "FreshUserFolders.h"
 #include "app/RenderRequest.h"
 #include "meter/RangeTable.h"
 #include "meter/TForm1.h"
@@ -141,16 +142,14 @@ class RenderProgram : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid() && fonts.isValid());
-        qputenv("TEMP", fonts.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", fonts.filePath("config").toUtf8());
+        ASSERT_TRUE(dir.isValid() && home.isValid());
         platform::guarded([&] {
             meter::TForm1 form;
             form.FormCreate(); // makes the typeface available to this process too
         })();
     }
     QTemporaryDir dir;
-    QTemporaryDir fonts;
+    FreshUserFolders home;
 };
 
 TEST_F(RenderProgram, DrawsExactlyWhatTheCopyButtonCopies)

@@ -1,10 +1,10 @@
 # Installs the build into a fresh root as a distribution would (prefix <root>/usr) and
 # checks what lands there:
 #   cmake -DBUILD_DIR=<build> -DROOT=<folder> -DID=<desktop id> -DBINDIR=bin -DDATADIR=share
-#         -P CheckInstall.cmake
+#         -DMANDIR=share/man -P CheckInstall.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable BUILD_DIR ROOT ID BINDIR DATADIR)
+foreach(variable BUILD_DIR ROOT ID BINDIR DATADIR MANDIR)
     if(NOT ${variable})
         message(FATAL_ERROR "${variable} is not set")
     endif()
@@ -24,6 +24,8 @@ set(expected
     usr/${BINDIR}/quorvel-render
     usr/${DATADIR}/applications/${ID}.desktop
     usr/${DATADIR}/metainfo/${ID}.metainfo.xml
+    usr/${MANDIR}/man1/quorvel.1
+    usr/${MANDIR}/man1/quorvel-render.1
     ${icons}/32x32/apps/${ID}.png
     ${icons}/48x48/apps/${ID}.png
     ${icons}/128x128/apps/${ID}.png

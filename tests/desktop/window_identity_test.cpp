@@ -1,10 +1,11 @@
 // Starts the real program on an X server and checks that the window manager can tie its
 // window to the desktop entry: the window class and the icons it announces.
+#include "FreshUserFolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,12 +71,9 @@ class WindowIdentity : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        home_ = std::make_unique<QTemporaryDir>();
+        home_ = std::make_unique<FreshUserFolders>();
         program_ = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TEMP"), home_->path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           home_->filePath(QStringLiteral("config")));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         program_->setProcessEnvironment(environment);
         program_->start(QStringLiteral(QUORVEL_PROGRAM), {});
@@ -105,7 +103,7 @@ protected:
         return run(QStringLiteral("xprop"), QStringList{"-id", window_} + arguments);
     }
 
-    static inline std::unique_ptr<QTemporaryDir> home_;
+    static inline std::unique_ptr<FreshUserFolders> home_;
     static inline std::unique_ptr<QProcess> program_;
     static inline QString window_;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EnvironmentGuard.h"
 #include "FileHelpers.h"
 
 #include <atomic>
@@ -55,30 +56,6 @@ mode_t currentUmask()
     return mask;
 }
 
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const char* value)
-        : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name))
-    {
-        if (value)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-    ~EnvironmentVariable()
-    {
-        if (wasSet_)
-            qputenv(name_, saved_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray saved_;
-    bool wasSet_;
-};
-
 TEST(DigitFontFilePath, FollowsTheTemporaryFolderVariablesAsGiven)
 {
     struct Case {
@@ -97,8 +74,8 @@ TEST(DigitFontFilePath, FollowsTheTemporaryFolderVariablesAsGiven)
         {"", "", QStringLiteral("/tmp/DS-DIGI.TTF")},
     };
     for (const Case& c : cases) {
-        EnvironmentVariable temp("TEMP", c.temp);
-        EnvironmentVariable tmpdir("TMPDIR", c.tmpdir);
+        EnvironmentGuard temp("TEMP", c.temp);
+        EnvironmentGuard tmpdir("TMPDIR", c.tmpdir);
         EXPECT_EQ(meter::DigitFontFilePath(), c.expected)
             << "TEMP=" << (c.temp ? c.temp : "<unset>")
             << " TMPDIR=" << (c.tmpdir ? c.tmpdir : "<unset>");

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ErrorCapture.h"
+#include "FreshUserFolders.h"
 #include "meter/TForm1.h"
 #include "platform/ErrorBox.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,13 +16,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.isValid());
-        qputenv("XDG_CONFIG_HOME", configHome().toUtf8());
-        qputenv("TEMP", home_.path().toUtf8());
         platform::setApplicationTitle(QStringLiteral("Brask Quorvel"));
-        previousReporter_ = platform::setErrorReporter([this](const QString& text) {
-            errors.push_back(text);
-            visibleAtError.push_back(form && form->isVisible());
-        });
     }
 
     void start()
@@ -33,14 +28,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        platform::setErrorReporter(previousReporter_);
-    }
+    void TearDown() override { form.reset(); }
 
-    QString configHome() const { return home_.filePath(QStringLiteral("config")); }
-    QString temporaryFolder() const { return home_.path(); }
+    QString configHome() const { return home_.configHome(); }
+    QString temporaryFolder() const { return home_.temporaryFolder(); }
 
     QImage grabClient() const
     {
@@ -52,8 +43,10 @@ protected:
     std::vector<bool> visibleAtError;
 
 private:
-    QTemporaryDir home_;
-    platform::ErrorReporter previousReporter_;
+    FreshUserFolders home_;
+    ErrorCapture errorCapture_{errors, [this](const QString&) {
+                                   visibleAtError.push_back(form && form->isVisible());
+                               }};
 };
 
 class MeterWindow : public MeterProgram {

@@ -1,3 +1,4 @@
+#include "ErrorCapture.h"
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 
@@ -11,17 +12,10 @@ namespace {
 
 class CapturedErrors : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous_ =
-            platform::setErrorReporter([this](const QString& text) { shown.push_back(text); });
-    }
-    void TearDown() override { platform::setErrorReporter(previous_); }
-
     std::vector<QString> shown;
 
 private:
-    platform::ErrorReporter previous_;
+    ErrorCapture capture_{shown};
 };
 
 TEST(ErrorBoxText, AppendsFullStopOnlyAfterCharactersSortingAfterIt)

@@ -1,3 +1,4 @@
+#include "EnvironmentGuard.h"
 #include "settings/SettingsLocation.h"
 
 #include <gtest/gtest.h>
@@ -9,29 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Sets (or with nullopt unsets) an environment variable until the end of the scope.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            previous_ = old;
-        set(value);
-    }
-    ~ScopedEnvironment() { set(previous_); }
-
-private:
-    void set(const std::optional<std::string>& value)
-    {
-        if (value)
-            setenv(name_, value->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 std::string userDatabaseHome()
 {
@@ -56,8 +34,8 @@ TEST(SettingsLocation, FollowsTheXdgBaseDirectoryRules)
         {std::nullopt, "relative", userDatabaseHome() + "/.config/Quorvel/settings.reg"},
     };
     for (const Case& c : cases) {
-        ScopedEnvironment xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
-        ScopedEnvironment home("HOME", c.home);
+        EnvironmentGuard xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
+        EnvironmentGuard home("HOME", c.home);
         const auto path = settings::settingsFilePath("Quorvel");
         ASSERT_TRUE(path.has_value());
         EXPECT_EQ(path->string(), c.expected)
@@ -68,7 +46,7 @@ TEST(SettingsLocation, FollowsTheXdgBaseDirectoryRules)
 
 TEST(SettingsLocation, KeepsSubkeysInTheFileOfTheirKey)
 {
-    ScopedEnvironment xdg("XDG_CONFIG_HOME", "/cfg");
+    EnvironmentGuard xdg("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(settings::settingsFilePath("Quorvel\\Window\\Extra")->string(),
               "/cfg/Quorvel/settings.reg");
     EXPECT_EQ(settings::registryKeyPath("Quorvel\\Window"),
@@ -77,7 +55,7 @@ TEST(SettingsLocation, KeepsSubkeysInTheFileOfTheirKey)
 
 TEST(SettingsLocation, RefusesKeyNamesThatAreNoFolderName)
 {
-    ScopedEnvironment xdg("XDG_CONFIG_HOME", "/cfg");
+    EnvironmentGuard xdg("XDG_CONFIG_HOME", "/cfg");
     for (const char* name : {"", ".", "..", "../Quorvel", "a/b", "\\Quorvel", "Quorvel\\",
                              "Quorvel\\\\Sub", "Quo\nrvel", "Quo\trvel", "Quorvel\xC3"})
         EXPECT_EQ(settings::settingsFilePath(name), std::nullopt) << name;

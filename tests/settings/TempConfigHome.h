@@ -1,11 +1,12 @@
 #pragma once
 
+#include "EnvironmentGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -13,22 +14,9 @@
 // Points XDG_CONFIG_HOME at a fresh folder for the lifetime of the object.
 class TempConfigHome {
 public:
-    TempConfigHome()
-    {
-        std::string pattern = testing::TempDir() + "quorvel-settings-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
-            previous_ = old;
-        setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
-    }
+    TempConfigHome() : path_(makeFolder()), configHome_("XDG_CONFIG_HOME", path_.string()) {}
     ~TempConfigHome()
     {
-        if (previous_)
-            setenv("XDG_CONFIG_HOME", previous_->c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
         namespace fs = std::filesystem;
         std::error_code error;
         fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
@@ -62,6 +50,14 @@ public:
     }
 
 private:
+    static std::filesystem::path makeFolder()
+    {
+        std::string pattern = testing::TempDir() + "quorvel-settings-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        return pattern;
+    }
+
     std::filesystem::path path_;
-    std::optional<std::string> previous_;
+    EnvironmentGuard configHome_;
 };

@@ -42,8 +42,6 @@ void clickAt(QPoint screenPoint)
 void RealProgram::SetUp()
 {
     ASSERT_TRUE(home_.isValid());
-    qputenv("TEMP", home_.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     prepareEnvironment(environment);

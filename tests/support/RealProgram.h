@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FreshUserFolders.h"
+
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Runs xdotool and returns what it printed.
@@ -28,12 +29,12 @@ protected:
     virtual void prepareEnvironment(QProcessEnvironment&) {}
 
     void clickClient(int x, int y) { clickAt(origin_ + QPoint(x, y)); }
-    const QTemporaryDir& home() const { return home_; }
+    const FreshUserFolders& home() const { return home_; }
 
     QProcess program_;
     QString window_;
     QPoint origin_;
 
 private:
-    QTemporaryDir home_;
+    FreshUserFolders home_;
 };
