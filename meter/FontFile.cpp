@@ -142,9 +142,8 @@ std::optional<QByteArray> readOwnFile(const QByteArray& path)
 
 } // namespace
 
-std::optional<QByteArray> ProvideFontFile(const QString& path, const QByteArray& data)
+std::optional<QByteArray> ProvideFontFile(const QByteArray& nativePath, const QByteArray& data)
 {
-    const QByteArray nativePath = QFile::encodeName(path);
     switch (inspect(nativePath)) {
     case Entry::Foreign:
         return std::nullopt;
@@ -152,8 +151,9 @@ std::optional<QByteArray> ProvideFontFile(const QString& path, const QByteArray&
         try {
             writeAtomically(nativePath, data);
         } catch (const CreateError& error) {
-            throw platform::Error(QStringLiteral("Cannot create file \"%1\". %2")
-                                      .arg(path, SystemErrorText(error.code)));
+            throw platform::Error(
+                QStringLiteral("Cannot create file \"%1\". %2")
+                    .arg(QFile::decodeName(nativePath), SystemErrorText(error.code)));
         }
         break;
     case Entry::Present:
