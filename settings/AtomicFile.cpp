@@ -14,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Gives up rather than hang the caller when another process keeps the lock.
-constexpr auto LockTimeout = std::chrono::seconds(5);
-
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
@@ -55,6 +52,7 @@ std::optional<std::string> readAll(int fd, const struct stat& status)
     if (!S_ISREG(status.st_mode) || static_cast<size_t>(status.st_size) > MaxFileSize)
         return std::nullopt;
     std::string content;
+    content.reserve(static_cast<size_t>(status.st_size));
     char buffer[8192];
     while (true) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -95,16 +93,16 @@ bool createFolders(const fs::path& folder)
     return ::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-bool lockExclusively(int fd)
+// Gives up at `deadline` rather than hang the caller when another process keeps the lock.
+bool lockExclusively(int fd, Deadline deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + LockTimeout;
     auto pause = std::chrono::microseconds(200);
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if ((errno != EWOULDBLOCK && errno != EINTR) ||
             std::chrono::steady_clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(1000));
+        pause = std::min(pause * 2, std::chrono::microseconds(5000));
     }
     return true;
 }
@@ -139,15 +137,19 @@ std::optional<std::string> readWholeFile(const fs::path& file)
     return readAll(fd.get(), status);
 }
 
-bool replaceFileLocked(const fs::path& requested, const FileEdit& edit)
+bool replaceFileLocked(const fs::path& requested, const FileEdit& edit, Deadline deadline)
 {
     const auto file = followSymlink(requested);
     if (!file || !file->has_parent_path() || !createFolders(file->parent_path()))
         return false;
 
+    // Non-blocking and only a regular file: a FIFO or device planted under the lock's name
+    // must not stall the open or take the lock's place.
     FileDescriptor lock(
-        openRetrying(sibling(*file, ".lock"), O_RDONLY | O_CREAT | O_NOFOLLOW, 0666));
-    if (!lock || !lockExclusively(lock.get()))
+        openRetrying(sibling(*file, ".lock"), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0666));
+    struct stat lockStatus {};
+    if (!lock || ::fstat(lock.get(), &lockStatus) != 0 || !S_ISREG(lockStatus.st_mode) ||
+        !lockExclusively(lock.get(), deadline))
         return false;
 
     // Opened for writing although only read, so that a file the user may not write
@@ -165,8 +167,10 @@ bool replaceFileLocked(const fs::path& requested, const FileEdit& edit)
         return false;
     }
 
+    // A file past the limit could no longer be read, so a change that would grow it
+    // there fails instead.
     const auto content = edit(current);
-    if (!content)
+    if (!content || content->size() > MaxFileSize)
         return false;
 
     // Only the lock holder uses the temporary name, so a leftover one is from a writer

@@ -82,7 +82,7 @@ std::optional<uint32_t> parseDwordData(std::string_view data)
 
 struct ParsedValue {
     std::string name;
-    std::optional<uint32_t> dword;
+    std::string_view data; // after the =, without blanks around it
 };
 
 // `"name"=data` or `@=data`, the name with regedit's escapes \\ and \".
@@ -110,8 +110,31 @@ std::optional<ParsedValue> parseValue(std::string_view line)
     std::string_view rest = trimmed(line.substr(i));
     if (!rest.starts_with('='))
         return std::nullopt;
-    parsed.dword = parseDwordData(trimmed(rest.substr(1)));
+    parsed.data = trimmed(rest.substr(1));
     return parsed;
+}
+
+// Only binary data (hex: and hex(n):) goes on over several lines, each but the last ending
+// in a backslash; a string may well end in one.
+bool continuesOnNextLine(std::string_view data)
+{
+    return startsWithIgnoringCase(data, "hex") && data.ends_with('\\');
+}
+
+struct LineEnd {
+    size_t contentEnd; // where the line break starts
+    size_t next;       // where the next line starts
+};
+
+// Lines end in LF, CR LF or a lone CR.
+LineEnd lineEndAt(std::string_view text, size_t begin)
+{
+    const size_t lineBreak = text.find_first_of("\r\n", begin);
+    if (lineBreak == std::string_view::npos)
+        return {text.size(), text.size()};
+    const bool crlf =
+        text[lineBreak] == '\r' && lineBreak + 1 < text.size() && text[lineBreak + 1] == '\n';
+    return {lineBreak, lineBreak + (crlf ? 2 : 1)};
 }
 
 std::string formatValue(std::string_view name, uint32_t value)
@@ -137,29 +160,25 @@ std::string formatValue(std::string_view name, uint32_t value)
 
 RegDocument::RegDocument(std::string text) : text_(std::move(text)) {}
 
-std::vector<RegDocument::Entry> RegDocument::parse(std::string_view keyPath) const
+template <typename Visit>
+void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
 {
-    std::vector<Entry> entries;
     const std::string_view text = text_;
     bool inKey = false;
-
-    // Sets [begin, contentEnd, end) to the physical line starting at `begin`.
-    const auto physicalLine = [&](Entry& e, size_t begin) {
-        const size_t newline = text.find('\n', begin);
-        e.end = newline == std::string_view::npos ? text.size() : newline + 1;
-        e.contentEnd = newline == std::string_view::npos ? text.size() : newline;
-        if (newline != std::string_view::npos && e.contentEnd > begin &&
-            text[e.contentEnd - 1] == '\r')
-            --e.contentEnd;
-    };
-
-    for (size_t pos = 0; pos < text.size();) {
-        Entry e;
+    Entry e;
+    for (size_t pos = 0; pos < text.size(); pos = e.end) {
+        const LineEnd end = lineEndAt(text, pos);
+        const bool first = pos == 0;
         e.begin = pos;
-        physicalLine(e, pos);
-        const std::string_view line = trimmed(text.substr(pos, e.contentEnd - pos));
+        e.contentEnd = end.contentEnd;
+        e.end = end.next;
+        e.kind = Kind::Other;
+        e.name.clear();
+        e.dword.reset();
+        e.continues = false;
+        const std::string_view line = trimmed(text.substr(pos, end.contentEnd - pos));
 
-        if (entries.empty() && (line == Header || line == Regedit4Header)) {
+        if (first && (line == Header || line == Regedit4Header)) {
             e.kind = Kind::Header;
         } else if (line.empty()) {
             e.kind = Kind::Blank;
@@ -168,43 +187,55 @@ std::vector<RegDocument::Entry> RegDocument::parse(std::string_view keyPath) con
             e.name = line.substr(1, line.size() - 2);
             inKey = equalsIgnoringCase(e.name, keyPath);
         } else if (line.front() == '"' || line.front() == '@') {
-            std::string logical(line);
-            while (logical.ends_with('\\') && e.end < text.size()) {
-                logical.pop_back();
-                Entry next;
-                physicalLine(next, e.end);
-                logical += trimmed(text.substr(e.end, next.contentEnd - e.end));
-                e.contentEnd = next.contentEnd;
-                e.end = next.end;
-            }
-            if (auto value = parseValue(logical)) {
+            if (auto value = parseValue(line)) {
                 e.kind = Kind::Value;
                 e.name = std::move(value->name);
-                e.dword = value->dword;
+                if (continuesOnNextLine(value->data)) {
+                    std::string data(value->data);
+                    while (data.ends_with('\\')) {
+                        if (e.end == text.size()) {
+                            e.continues = true;
+                            break;
+                        }
+                        data.pop_back();
+                        const LineEnd next = lineEndAt(text, e.end);
+                        data += trimmed(text.substr(e.end, next.contentEnd - e.end));
+                        e.contentEnd = next.contentEnd;
+                        e.end = next.next;
+                    }
+                    e.dword = parseDwordData(data);
+                } else {
+                    e.dword = parseDwordData(value->data);
+                }
             }
         }
         e.inKey = inKey;
-        pos = e.end;
-        entries.push_back(std::move(e));
+        visit(e);
     }
-    return entries;
 }
 
 std::string RegDocument::lineBreak() const
 {
-    const size_t newline = text_.find('\n');
-    return newline != std::string::npos && newline > 0 && text_[newline - 1] == '\r' ? "\r\n"
-                                                                                     : "\n";
+    const LineEnd end = lineEndAt(text_, 0);
+    if (end.contentEnd == text_.size())
+        return "\n";
+    return text_.substr(end.contentEnd, end.next - end.contentEnd);
+}
+
+bool RegDocument::Entry::isValue(std::string_view valueName) const
+{
+    return kind == Kind::Value && inKey && equalsIgnoringCase(name, valueName);
 }
 
 std::optional<uint32_t> RegDocument::dword(std::string_view keyPath,
                                            std::string_view valueName) const
 {
-    const auto entries = parse(keyPath);
-    const auto match = std::ranges::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) {
-        return e.kind == Kind::Value && e.inKey && equalsIgnoringCase(e.name, valueName);
+    std::optional<uint32_t> found;
+    forEachEntry(keyPath, [&](const Entry& e) {
+        if (e.isValue(valueName))
+            found = e.dword;
     });
-    return match == entries.rend() ? std::nullopt : match->dword;
+    return found;
 }
 
 void RegDocument::setDword(std::string_view keyPath, std::string_view valueName, uint32_t value)
@@ -213,29 +244,44 @@ void RegDocument::setDword(std::string_view keyPath, std::string_view valueName,
         text_.clear();
     const std::string eol = lineBreak();
     const std::string line = formatValue(valueName, value);
-    const auto entries = parse(keyPath);
 
-    const auto match = std::ranges::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) {
-        return e.kind == Kind::Value && e.inKey && equalsIgnoringCase(e.name, valueName);
-    });
-    const auto last = std::ranges::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) {
-        return e.inKey && e.kind != Kind::Blank;
+    // Where the value and the key's last line are, and what the file begins and ends with.
+    struct Span {
+        size_t begin = 0, contentEnd = 0, end = 0;
+        bool continues = false;
+    };
+    std::optional<Span> match;
+    std::optional<Span> lastOfKey;
+    std::optional<Kind> firstKind;
+    Kind lastKind = Kind::Blank;
+    forEachEntry(keyPath, [&](const Entry& e) {
+        if (!firstKind)
+            firstKind = e.kind;
+        lastKind = e.kind;
+        const Span span{e.begin, e.contentEnd, e.end, e.continues};
+        if (e.isValue(valueName))
+            match = span;
+        if (e.inKey && e.kind != Kind::Blank)
+            lastOfKey = span;
     });
 
-    if (match != entries.rend()) {
+    if (match) {
         text_.replace(match->begin, match->contentEnd - match->begin, line);
-    } else if (last != entries.rend()) {
-        const bool endsUnbroken = last->end == last->contentEnd;
-        text_.insert(last->end, (endsUnbroken ? eol : "") + line + eol);
+    } else if (lastOfKey) {
+        std::string added = lastOfKey->end == lastOfKey->contentEnd ? eol : "";
+        // A blank line ends binary data that the file leaves waiting for another line.
+        if (lastOfKey->continues)
+            added += eol;
+        text_.insert(lastOfKey->end, added + line + eol);
     } else {
-        if (!text_.empty() && !text_.ends_with('\n'))
+        if (!text_.empty() && !text_.ends_with('\n') && !text_.ends_with('\r'))
             text_ += eol;
-        if (!entries.empty() && entries.back().kind != Kind::Blank)
+        if (firstKind && lastKind != Kind::Blank)
             text_ += eol;
         text_ += "[" + std::string(keyPath) + "]" + eol + line + eol;
     }
 
-    if (entries.empty() || entries.front().kind != Kind::Header)
+    if (firstKind != Kind::Header)
         text_.insert(0, std::string(Header) + eol + eol);
 }
 

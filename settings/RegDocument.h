@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace settings {
 
@@ -15,11 +14,11 @@ namespace settings {
 //   [HKEY_CURRENT_USER\Software\Quorvel]
 //   "Top"=dword:00000064
 //
-// Only REG_DWORD values are understood. Every other line - values of other types, other
-// keys, comments, lines that do not parse - is kept byte for byte, so setting a value
-// changes nothing but that value's own line. Key paths and value names are matched
-// without regard to ASCII case, as the registry does; where a key or value appears more
-// than once, the last one counts, as it would on import.
+// Lines end in LF, CR LF or a lone CR. Only REG_DWORD values are understood. Every other
+// line - values of other types, other keys, comments, lines that do not parse - is kept
+// byte for byte, so setting a value changes nothing but that value's own line. Key paths
+// and value names are matched without regard to ASCII case, as the registry does; where a
+// key or value appears more than once, the last one counts, as it would on import.
 class RegDocument {
 public:
     static constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
@@ -40,7 +39,7 @@ public:
 private:
     enum class Kind { Header, Blank, Key, Value, Other };
 
-    // One logical line: a physical line and, for a value, the lines that continue it.
+    // One logical line: a physical line and, for binary data, the lines that continue it.
     struct Entry {
         size_t begin = 0;
         size_t contentEnd = 0; // before the last line break
@@ -48,10 +47,15 @@ private:
         Kind kind = Kind::Other;
         std::string name; // the key path of a Key, the value name of a Value
         std::optional<uint32_t> dword;
-        bool inKey = false; // whether it lies in the key being looked for
+        bool inKey = false;     // whether it lies in the key being looked for
+        bool continues = false; // binary data whose last line asks for one more
+
+        bool isValue(std::string_view valueName) const;
     };
 
-    std::vector<Entry> parse(std::string_view keyPath) const;
+    // Calls `visit` with each entry in turn, one at a time, so that a large file costs no
+    // memory beyond its text.
+    template <typename Visit> void forEachEntry(std::string_view keyPath, Visit&& visit) const;
     std::string lineBreak() const;
 
     std::string text_;

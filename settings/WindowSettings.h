@@ -24,9 +24,11 @@ void LoadWindowSettings(const PersistentWindow& window,
                         const Desktop& desktop = Desktop::current());
 
 // Writes the same values in the same order from the window's current state, all of them at
-// every call, each on its own; failed writes are ignored. Where windows cannot know their
-// position, Top and Left are not written, so the position saved earlier is kept.
-void SaveWindowSettings(const PersistentWindow& window,
+// every call and in one change of the file. While another copy of the program is writing,
+// it waits for it, 2 seconds at most; then it gives up and the file keeps what it held.
+// Where windows cannot know their position, Top and Left are not written, so the position
+// saved earlier is kept. Returns whether the values were saved.
+bool SaveWindowSettings(const PersistentWindow& window,
                         const Desktop& desktop = Desktop::current());
 
 } // namespace settings

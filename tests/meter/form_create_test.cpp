@@ -85,7 +85,8 @@ TEST_F(FormCreate, ATypefaceFolderThatCannotBeUsedLeavesTheSavedSettingsAlone)
 
         start();
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \""))) << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"")))
+            << errors[0].toStdString();
         form->close();
 
         EXPECT_EQ(settingsFileBytes(configHome()), saved);
