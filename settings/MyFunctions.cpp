@@ -19,19 +19,7 @@ bool isUsableValueName(const std::string& name)
 
 std::optional<uint32_t> readDword(const std::string& keyName, const std::string& valueName)
 {
-    try {
-        if (!isUsableValueName(valueName))
-            return std::nullopt;
-        const auto path = settingsFilePath(keyName);
-        if (!path)
-            return std::nullopt;
-        const auto bytes = readWholeFile(*path);
-        if (!bytes)
-            return std::nullopt;
-        return dwordInFile(*bytes, registryKeyPath(keyName), valueName);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return ReadDwordSettings(keyName, {valueName}).front();
 }
 
 bool writeDword(const std::string& keyName, const std::string& valueName, uint32_t value)
@@ -65,6 +53,32 @@ bool ReadBoolSetting(const std::string& keyName, const std::string& valueName,
 {
     const auto stored = readDword(keyName, valueName);
     return stored ? *stored != 0 : defaultValue;
+}
+
+std::vector<std::optional<uint32_t>>
+ReadDwordSettings(const std::string& keyName, const std::vector<std::string>& valueNames) noexcept
+{
+    std::vector<std::optional<uint32_t>> found(valueNames.size());
+    try {
+        std::vector<std::string_view> usable;
+        std::vector<size_t> positions;
+        for (size_t i = 0; i < valueNames.size(); ++i) {
+            if (isUsableValueName(valueNames[i])) {
+                usable.push_back(valueNames[i]);
+                positions.push_back(i);
+            }
+        }
+        const auto path = settingsFilePath(keyName);
+        const auto bytes = path ? readWholeFile(*path) : std::nullopt;
+        if (!bytes || usable.empty())
+            return found;
+        const auto values = dwordsInFile(*bytes, registryKeyPath(keyName), usable);
+        for (size_t i = 0; i < usable.size(); ++i)
+            found[positions[i]] = values[i];
+    } catch (...) {
+        found.assign(valueNames.size(), std::nullopt);
+    }
+    return found;
 }
 
 bool WriteDwordSettings(const std::string& keyName, const std::vector<NamedDword>& values,

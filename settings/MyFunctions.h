@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ int32_t ReadIntegerSetting(const std::string& keyName, const std::string& valueN
 // True for any stored value other than 0.
 bool ReadBoolSetting(const std::string& keyName, const std::string& valueName,
                      bool defaultValue) noexcept;
+
+// Reads several values from one reading of the file, in the order of `valueNames`;
+// nullopt for each that cannot be read.
+std::vector<std::optional<uint32_t>>
+ReadDwordSettings(const std::string& keyName, const std::vector<std::string>& valueNames) noexcept;
 
 // Sets each of `values` in turn, all in one change of the file, waiting for another
 // process's write to end until `deadline`. False, with nothing written, on any failure.

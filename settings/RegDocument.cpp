@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 namespace settings {
 
@@ -12,6 +14,11 @@ constexpr std::string_view Regedit4Header = "REGEDIT4";
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool isBlankOrBreak(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 std::string_view trimmed(std::string_view s)
@@ -126,16 +133,44 @@ struct LineEnd {
     size_t next;       // where the next line starts
 };
 
-// Lines end in LF, CR LF or a lone CR.
-LineEnd lineEndAt(std::string_view text, size_t begin)
-{
-    const size_t lineBreak = text.find_first_of("\r\n", begin);
-    if (lineBreak == std::string_view::npos)
-        return {text.size(), text.size()};
-    const bool crlf =
-        text[lineBreak] == '\r' && lineBreak + 1 < text.size() && text[lineBreak + 1] == '\n';
-    return {lineBreak, lineBreak + (crlf ? 2 : 1)};
-}
+// Finds the line ends of a text front to back; lines end in LF, CR LF or a lone CR. The
+// next LF and the next CR are searched with memchr and remembered, so that a text holding
+// only one kind is still searched just once.
+class LineBreaks {
+public:
+    explicit LineBreaks(std::string_view text) : text_(text) {}
+
+    LineEnd after(size_t begin)
+    {
+        const size_t lineBreak = std::min(next(lf_, '\n', begin), next(cr_, '\r', begin));
+        if (lineBreak == text_.size())
+            return {lineBreak, lineBreak};
+        const bool crlf = text_[lineBreak] == '\r' && lineBreak + 1 < text_.size() &&
+                          text_[lineBreak + 1] == '\n';
+        return {lineBreak, lineBreak + (crlf ? 2 : 1)};
+    }
+
+private:
+    struct Found {
+        size_t at = 0;
+        bool known = false;
+    };
+
+    size_t next(Found& found, char c, size_t from)
+    {
+        if (!found.known || found.at < from) {
+            const void* hit = std::memchr(text_.data() + from, c, text_.size() - from);
+            found.at = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data())
+                           : text_.size();
+            found.known = true;
+        }
+        return found.at;
+    }
+
+    std::string_view text_;
+    Found lf_;
+    Found cr_;
+};
 
 std::string formatValue(std::string_view name, uint32_t value)
 {
@@ -164,10 +199,11 @@ template <typename Visit>
 void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
 {
     const std::string_view text = text_;
+    LineBreaks lineBreaks(text);
     bool inKey = false;
     Entry e;
     for (size_t pos = 0; pos < text.size(); pos = e.end) {
-        const LineEnd end = lineEndAt(text, pos);
+        const LineEnd end = lineBreaks.after(pos);
         const bool first = pos == 0;
         e.begin = pos;
         e.contentEnd = end.contentEnd;
@@ -181,7 +217,18 @@ void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
         if (first && (line == Header || line == Regedit4Header)) {
             e.kind = Kind::Header;
         } else if (line.empty()) {
+            // A run of blank lines is one entry, so that a file of them is passed quickly.
             e.kind = Kind::Blank;
+            size_t blankEnd = e.end;
+            while (blankEnd < text.size() && isBlankOrBreak(text[blankEnd]))
+                ++blankEnd;
+            if (blankEnd == text.size()) {
+                e.end = text.size();
+            } else {
+                const size_t lastBreak = text.find_last_of("\r\n", blankEnd);
+                if (lastBreak != std::string_view::npos && lastBreak + 1 > e.end)
+                    e.end = lastBreak + 1;
+            }
         } else if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             e.kind = Kind::Key;
             e.name = line.substr(1, line.size() - 2);
@@ -198,7 +245,7 @@ void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
                             break;
                         }
                         data.pop_back();
-                        const LineEnd next = lineEndAt(text, e.end);
+                        const LineEnd next = lineBreaks.after(e.end);
                         data += trimmed(text.substr(e.end, next.contentEnd - e.end));
                         e.contentEnd = next.contentEnd;
                         e.end = next.next;
@@ -216,7 +263,7 @@ void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
 
 std::string RegDocument::lineBreak() const
 {
-    const LineEnd end = lineEndAt(text_, 0);
+    const LineEnd end = LineBreaks(text_).after(0);
     if (end.contentEnd == text_.size())
         return "\n";
     return text_.substr(end.contentEnd, end.next - end.contentEnd);
@@ -230,27 +277,52 @@ bool RegDocument::Entry::isValue(std::string_view valueName) const
 std::optional<uint32_t> RegDocument::dword(std::string_view keyPath,
                                            std::string_view valueName) const
 {
-    std::optional<uint32_t> found;
+    return dwords(keyPath, {&valueName, 1}).front();
+}
+
+std::vector<std::optional<uint32_t>>
+RegDocument::dwords(std::string_view keyPath, std::span<const std::string_view> valueNames) const
+{
+    std::vector<std::optional<uint32_t>> found(valueNames.size());
     forEachEntry(keyPath, [&](const Entry& e) {
-        if (e.isValue(valueName))
-            found = e.dword;
+        for (size_t i = 0; i < valueNames.size(); ++i) {
+            if (e.isValue(valueNames[i]))
+                found[i] = e.dword;
+        }
     });
     return found;
 }
 
 void RegDocument::setDword(std::string_view keyPath, std::string_view valueName, uint32_t value)
 {
+    const NamedDword named{std::string(valueName), value};
+    setDwords(keyPath, {&named, 1});
+}
+
+void RegDocument::setDwords(std::string_view keyPath, std::span<const NamedDword> values)
+{
     if (text_.find_first_not_of(" \t\r\n") == std::string::npos)
         text_.clear();
     const std::string eol = lineBreak();
-    const std::string line = formatValue(valueName, value);
 
-    // Where the value and the key's last line are, and what the file begins and ends with.
+    // A name given twice is set once, to its later value.
+    std::vector<NamedDword> unique;
+    for (const NamedDword& value : values) {
+        const auto same = std::ranges::find_if(
+            unique, [&](const NamedDword& u) { return equalsIgnoringCase(u.name, value.name); });
+        if (same != unique.end())
+            *same = value;
+        else
+            unique.push_back(value);
+    }
+
+    // Where the values and the key's last line are, and what the file begins and ends with,
+    // all found in one pass.
     struct Span {
         size_t begin = 0, contentEnd = 0, end = 0;
         bool continues = false;
     };
-    std::optional<Span> match;
+    std::vector<std::optional<Span>> matches(unique.size());
     std::optional<Span> lastOfKey;
     std::optional<Kind> firstKind;
     Kind lastKind = Kind::Blank;
@@ -259,26 +331,44 @@ void RegDocument::setDword(std::string_view keyPath, std::string_view valueName,
             firstKind = e.kind;
         lastKind = e.kind;
         const Span span{e.begin, e.contentEnd, e.end, e.continues};
-        if (e.isValue(valueName))
-            match = span;
+        for (size_t i = 0; i < unique.size(); ++i) {
+            if (e.isValue(unique[i].name))
+                matches[i] = span;
+        }
         if (e.inKey && e.kind != Kind::Blank)
             lastOfKey = span;
     });
 
-    if (match) {
-        text_.replace(match->begin, match->contentEnd - match->begin, line);
-    } else if (lastOfKey) {
-        std::string added = lastOfKey->end == lastOfKey->contentEnd ? eol : "";
+    // New values go after the key's last line, or into a new key at the end. Everything
+    // that changes lies at or before that point, so it is changed from the back.
+    std::string added;
+    for (size_t i = 0; i < unique.size(); ++i) {
+        if (!matches[i])
+            added += formatValue(unique[i].name, unique[i].value) + eol;
+    }
+    if (!added.empty() && lastOfKey) {
+        std::string before = lastOfKey->end == lastOfKey->contentEnd ? eol : "";
         // A blank line ends binary data that the file leaves waiting for another line.
         if (lastOfKey->continues)
-            added += eol;
-        text_.insert(lastOfKey->end, added + line + eol);
-    } else {
+            before += eol;
+        text_.insert(lastOfKey->end, before + added);
+    } else if (!added.empty()) {
         if (!text_.empty() && !text_.ends_with('\n') && !text_.ends_with('\r'))
             text_ += eol;
         if (firstKind && lastKind != Kind::Blank)
             text_ += eol;
-        text_ += "[" + std::string(keyPath) + "]" + eol + line + eol;
+        text_ += "[" + std::string(keyPath) + "]" + eol + added;
+    }
+
+    std::vector<size_t> replaced;
+    for (size_t i = 0; i < unique.size(); ++i) {
+        if (matches[i])
+            replaced.push_back(i);
+    }
+    std::ranges::sort(replaced, std::greater{}, [&](size_t i) { return matches[i]->begin; });
+    for (size_t i : replaced) {
+        text_.replace(matches[i]->begin, matches[i]->contentEnd - matches[i]->begin,
+                      formatValue(unique[i].name, unique[i].value));
     }
 
     if (firstKind != Kind::Header)

@@ -2,10 +2,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace settings {
+
+struct NamedDword {
+    std::string name;
+    uint32_t value;
+};
 
 // The text of a registry export file (.reg), as regedit writes it:
 //
@@ -30,11 +37,17 @@ public:
     // The value's 32 bits when it is a REG_DWORD (written `dword:` or as four bytes of
     // `hex(4):`); nullopt when it is missing or of another type.
     std::optional<uint32_t> dword(std::string_view keyPath, std::string_view valueName) const;
+    // The same for several values at once, in the order of `valueNames`.
+    std::vector<std::optional<uint32_t>> dwords(std::string_view keyPath,
+                                                std::span<const std::string_view> valueNames) const;
 
     // Replaces the value of that name whatever its type, or adds it at the end of its key,
     // adding the key (and the file's first line) when missing. Value names must not hold
     // line breaks or NUL.
     void setDword(std::string_view keyPath, std::string_view valueName, uint32_t value);
+    // Sets each value as setDword would, in one pass over the text; of a name given twice,
+    // the later value counts.
+    void setDwords(std::string_view keyPath, std::span<const NamedDword> values);
 
 private:
     enum class Kind { Header, Blank, Key, Value, Other };

@@ -5,10 +5,10 @@
 
 namespace settings {
 
-std::optional<uint32_t> dwordInFile(std::string_view bytes, std::string_view keyPath,
-                                    std::string_view valueName)
+std::vector<std::optional<uint32_t>> dwordsInFile(std::string_view bytes, std::string_view keyPath,
+                                                  std::span<const std::string_view> valueNames)
 {
-    return RegDocument(decodeText(bytes).utf8).dword(keyPath, valueName);
+    return RegDocument(decodeText(bytes).utf8).dwords(keyPath, valueNames);
 }
 
 std::optional<std::string> fileWithDwords(std::optional<std::string_view> bytes,
@@ -17,8 +17,7 @@ std::optional<std::string> fileWithDwords(std::optional<std::string_view> bytes,
 {
     DecodedText text = bytes ? decodeText(*bytes) : DecodedText{};
     RegDocument document(std::move(text.utf8));
-    for (const NamedDword& value : values)
-        document.setDword(keyPath, value.name, value.value);
+    document.setDwords(keyPath, values);
     return encodeText(document.text(), text.encoding);
 }
 

@@ -34,18 +34,26 @@ constexpr std::array<ButtonValue, 5> ButtonValues{{
 
 void LoadWindowSettings(const PersistentWindow& target, const Desktop& desktop)
 {
+    // One reading of the file for all seven values, applied in their order.
+    std::vector<std::string> names = {"Top", "Left"};
+    for (const ButtonValue& value : ButtonValues)
+        names.push_back(value.name);
+    const auto stored = ReadDwordSettings(KeyName, names);
+
     QWidget* window = target.window;
     if (desktop.windowPositionsKnown) {
-        window->move(window->x(), ReadIntegerSetting(KeyName, "Top", DefaultTop));
-        const QPoint saved(ReadIntegerSetting(KeyName, "Left", DefaultLeft), window->y());
+        const auto integer = [&](size_t i, int32_t defaultValue) {
+            return stored[i] ? static_cast<int32_t>(*stored[i]) : defaultValue;
+        };
+        window->move(window->x(), integer(0, DefaultTop));
+        const QPoint saved(integer(1, DefaultLeft), window->y());
         window->move(reachablePosition(saved, window->frameGeometry().width(),
                                        desktop.availableGeometries,
                                        QPoint(DefaultLeft, DefaultTop)));
     }
     for (size_t i = 0; i < ButtonValues.size(); ++i) {
-        const ButtonValue& value = ButtonValues[i];
-        target.radioButtons[i]->setChecked(
-            ReadBoolSetting(KeyName, value.name, value.defaultValue));
+        const auto& value = stored[2 + i];
+        target.radioButtons[i]->setChecked(value ? *value != 0 : ButtonValues[i].defaultValue);
     }
 }
 
