@@ -9,6 +9,7 @@ packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 
 missing=()

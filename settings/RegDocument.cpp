@@ -341,10 +341,16 @@ void RegDocument::setDwords(std::string_view keyPath, std::span<const NamedDword
 
     // New values go after the key's last line, or into a new key at the end. Everything
     // that changes lies at or before that point, so it is changed from the back.
+    // Lines put between others end as the line before them does: a lone CR before an LF
+    // would merge with it into one line break.
+    const std::string addedEnd =
+        lastOfKey && lastOfKey->end > lastOfKey->contentEnd
+            ? text_.substr(lastOfKey->contentEnd, lastOfKey->end - lastOfKey->contentEnd)
+            : eol;
     std::string added;
     for (size_t i = 0; i < unique.size(); ++i) {
         if (!matches[i])
-            added += formatValue(unique[i].name, unique[i].value) + eol;
+            added += formatValue(unique[i].name, unique[i].value) + addedEnd;
     }
     if (!added.empty() && lastOfKey) {
         std::string before = lastOfKey->end == lastOfKey->contentEnd ? eol : "";

@@ -175,6 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
                   Head + "\"Path\"=\"C:\\\\\"\n\"Top\"=dword:00000001\n"},
         WriteCase{"keeps what follows a lone CR", Head + "\"Note\"=\"a\"\r\"Keep\"=\"b\"\n", "Note",
                   1, Head + "\"Note\"=dword:00000001\r\"Keep\"=\"b\"\n"},
+        WriteCase{"added line ends as the one before it",
+                  "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
+                  "\"A\"=\"x\"\n\n[HKEY_CURRENT_USER\\Software\\Other]\n",
+                  "Top", 1,
+                  "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
+                  "\"A\"=\"x\"\n\"Top\"=dword:00000001\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"},
         WriteCase{"keeps lone CR line ends", "[HKEY_CURRENT_USER\\Software\\Quorvel]\r", "Top", 1,
                   "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\Quorvel]\r"
                   "\"Top\"=dword:00000001\r"}));
