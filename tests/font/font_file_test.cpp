@@ -1,7 +1,7 @@
 #include "meter/FontFile.h"
 #include "meter/FontFilePath.h"
-#include "meter/SystemErrorText.h"
 #include "platform/Error.h"
+#include "platform/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,8 +117,9 @@ TEST(SystemErrorText, DropsTrailingBlanksControlCharactersAndFullStops)
         {QString(), QString()},
     };
     for (const auto& [raw, trimmed] : cases)
-        EXPECT_EQ(meter::TrimSystemMessage(raw), trimmed) << raw.toStdString();
-    EXPECT_EQ(meter::SystemErrorText(ENOENT), QStringLiteral("No such file or directory"));
+        EXPECT_EQ(platform::TrimSystemMessage(raw.toStdString()), trimmed.toStdString())
+            << raw.toStdString();
+    EXPECT_EQ(platform::SystemErrorText(ENOENT), "No such file or directory");
 }
 
 class FontFile : public ::testing::Test {
