@@ -42,7 +42,7 @@ bool lockExclusively(int fd, Deadline deadline)
             std::chrono::steady_clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(5000));
+        pause = std::min(pause * 2, std::chrono::microseconds(1000));
     }
     return true;
 }

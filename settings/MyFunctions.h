@@ -21,7 +21,7 @@ namespace settings {
 // read never creates a folder or file. None of them throws. A write waits for another
 // process's write to end, for WriteTimeout at most.
 
-inline constexpr auto WriteTimeout = std::chrono::seconds(2);
+inline constexpr auto WriteTimeout = std::chrono::seconds(5);
 
 bool WriteIntegerSetting(const std::string& keyName, const std::string& valueName,
                          int32_t value) noexcept;
