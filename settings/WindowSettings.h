@@ -14,9 +14,10 @@ struct PersistentWindow {
     std::array<platform::RadioButton*, 5> radioButtons; // RadioButton1..RadioButton5
 };
 
-// Reads the window's seven values from the key "Quorvel" and applies each as soon as it is
-// read: Top, then Left, then the checked states of RadioButton1 to RadioButton5 one after
-// the other, so that a button set checked clears its siblings and emits turnedChecked().
+// Reads the window's seven values from the key "Quorvel", in one reading of the file, and
+// applies them in order: Top, then Left, then the checked states of RadioButton1 to
+// RadioButton5 one after the other, so that a button set checked clears its siblings and
+// emits turnedChecked().
 // A value that cannot be read takes its default. A position whose caption bar would be out
 // of reach opens at the default (100, 100); where windows cannot know their position, Top
 // and Left are not applied, and the windowing system places the window.
