@@ -142,6 +142,40 @@ void checkForeignLinesKept(std::string_view before, std::string_view after, cons
     }
 }
 
+// The window's close sets its seven values in one pass: each reads back, the others stay.
+void checkSavingTheWindow(std::string_view before, const std::string& key, uint32_t seed)
+{
+    const std::array<std::string, 7> window = {"Top", "Left",    "100p",  "75p",
+                                               "50p", "WhiteBG", "LimeBG"};
+    std::vector<NamedDword> values;
+    for (size_t i = 0; i < window.size(); ++i)
+        values.push_back({window[i], seed + static_cast<uint32_t>(i)});
+    const auto after = fileWithDwords(before, key, values);
+    if (!after)
+        fail("the save was refused");
+    for (const NamedDword& value : values) {
+        const std::string_view name = value.name;
+        if (dwordsInFile(*after, key, {&name, 1}).front() != value.value)
+            fail("a saved value does not read back");
+    }
+    for (const std::string& otherKey : Keys) {
+        for (const std::string& otherName : Names) {
+            const bool saved = sameIgnoringCase(otherKey, key) &&
+                               std::ranges::any_of(window, [&](const std::string& name) {
+                                   return sameIgnoringCase(name, otherName);
+                               });
+            const std::string_view other = otherName;
+            if (!saved && dwordsInFile(before, otherKey, {&other, 1}) !=
+                              dwordsInFile(*after, otherKey, {&other, 1}))
+                fail("a value the save did not touch changed");
+        }
+    }
+    if (decodeText(before).encoding != decodeText(*after).encoding)
+        fail("the save changed the encoding");
+    if (fileWithDwords(*after, key, values) != after)
+        fail("saving again changed the file");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -182,5 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     if (fileWithDwords(*after, key, {&set, 1}) != after)
         fail("setting the value again changed the file");
+
+    checkSavingTheWindow(before, key, value);
     return 0;
 }
