@@ -19,6 +19,8 @@ namespace meter {
 // path (an entry of another user, a link, a device); the caller then uses its
 // own data. Throws platform::Error "Cannot create file "<path>". <reason>"
 // when the file is missing and cannot be created or written.
-std::optional<QByteArray> ProvideFontFile(const QString& path, const QByteArray& data);
+// `path` is the file system's own name, so that any folder name works; the
+// message shows it decoded.
+std::optional<QByteArray> ProvideFontFile(const QByteArray& path, const QByteArray& data);
 
 } // namespace meter

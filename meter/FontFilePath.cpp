@@ -3,28 +3,25 @@
 #include <QFile>
 
 namespace meter {
-namespace {
 
-QString environmentFolder(const char* name)
-{
-    return QFile::decodeName(qgetenv(name));
-}
-
-} // namespace
-
-QString TemporaryFolder()
+QByteArray TemporaryFolderName()
 {
     for (const char* name : {"TEMP", "TMPDIR"}) {
-        const QString folder = environmentFolder(name);
+        const QByteArray folder = qgetenv(name);
         if (!folder.isEmpty())
             return folder;
     }
-    return QStringLiteral("/tmp");
+    return QByteArrayLiteral("/tmp");
+}
+
+QByteArray DigitFontFileName()
+{
+    return TemporaryFolderName() + QByteArrayLiteral("/DS-DIGI.TTF");
 }
 
 QString DigitFontFilePath()
 {
-    return TemporaryFolder() + QStringLiteral("/DS-DIGI.TTF");
+    return QFile::decodeName(DigitFontFileName());
 }
 
 } // namespace meter

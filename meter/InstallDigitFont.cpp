@@ -4,6 +4,7 @@
 #include "FontFilePath.h"
 #include "platform/Resources.h"
 
+#include <QFile>
 #include <QFontDatabase>
 
 namespace meter {
@@ -29,9 +30,10 @@ bool registerDigitFace(const QByteArray& font)
 
 void InstallDigitFont(QString& Datei)
 {
-    Datei = DigitFontFilePath();
+    const QByteArray fileName = DigitFontFileName();
+    Datei = QFile::decodeName(fileName);
     const QByteArray embedded = platform::LoadRawResource(QStringLiteral("DigiFont"));
-    const std::optional<QByteArray> file = ProvideFontFile(Datei, embedded);
+    const std::optional<QByteArray> file = ProvideFontFile(fileName, embedded);
     if (!file || !registerDigitFace(*file))
         registerDigitFace(embedded);
 }

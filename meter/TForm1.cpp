@@ -119,11 +119,15 @@ void TForm1::FormCreate()
 {
     InstallDigitFont(Datei);
     settings::LoadWindowSettings(persistentWindow());
+    settingsLoaded_ = true;
 }
 
 void TForm1::FormClose()
 {
-    settings::SaveWindowSettings(persistentWindow());
+    // A window that never got the saved settings would overwrite them with its designed
+    // states, so the user's choices are kept for a start that can read them.
+    if (settingsLoaded_)
+        settings::SaveWindowSettings(persistentWindow());
 }
 
 settings::PersistentWindow TForm1::persistentWindow()

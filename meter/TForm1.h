@@ -35,6 +35,7 @@ public:
     ~TForm1() override;
 
     // The creation handler: installs the digit typeface, then applies the saved settings.
+    // When it ends early, closing the window leaves the saved settings alone.
     void FormCreate();
 
     // The dialog that "Über..." shows modally.
@@ -88,6 +89,7 @@ private:
     settings::PersistentWindow persistentWindow();
 
     QDialog* aboutDialog_ = nullptr;
+    bool settingsLoaded_ = false;
 };
 
 } // namespace meter

@@ -11,6 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev lintian
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,8 @@ inline constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 // a write, never in between.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 // Given the current content (nullopt when there is no file yet), returns the new content,
 // or nullopt to leave the file as it is.
 using FileEdit = std::function<std::optional<std::string>(std::optional<std::string_view>)>;
@@ -26,8 +29,10 @@ using FileEdit = std::function<std::optional<std::string>(std::optional<std::str
 // an exclusive flock on "<file>.lock" beside the file throughout, writes the new content
 // to "<file>.tmp" in the same folder, flushes it to disk and renames it over the file.
 // Missing folders are created (mode 0700). A symbolic link at `file` is followed, so the
-// file it points to is replaced and the link stays. Returns true once the new content is
-// in place; false when anything failed, in which case the file is as it was.
-bool replaceFileLocked(const std::filesystem::path& file, const FileEdit& edit);
+// file it points to is replaced and the link stays. While another process holds the lock
+// it waits, until `deadline` at most; a lock file that is not a regular file fails at
+// once. New content larger than MaxFileSize is refused. Returns true once the new content
+// is in place; false when anything failed, in which case the file is as it was.
+bool replaceFileLocked(const std::filesystem::path& file, const FileEdit& edit, Deadline deadline);
 
 } // namespace settings

@@ -1,8 +1,8 @@
 #include "MyFunctions.h"
 
 #include "AtomicFile.h"
-#include "RegDocument.h"
 #include "RegEncoding.h"
+#include "RegFile.h"
 #include "SettingsLocation.h"
 
 #include <optional>
@@ -19,43 +19,13 @@ bool isUsableValueName(const std::string& name)
 
 std::optional<uint32_t> readDword(const std::string& keyName, const std::string& valueName)
 {
-    try {
-        if (!isUsableValueName(valueName))
-            return std::nullopt;
-        const auto path = settingsFilePath(keyName);
-        if (!path)
-            return std::nullopt;
-        const auto bytes = readWholeFile(*path);
-        if (!bytes)
-            return std::nullopt;
-        return RegDocument(decodeText(*bytes).utf8).dword(registryKeyPath(keyName), valueName);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return ReadDwordSettings(keyName, {valueName}).front();
 }
 
 bool writeDword(const std::string& keyName, const std::string& valueName, uint32_t value)
 {
-    try {
-        if (!isUsableValueName(valueName))
-            return false;
-        const auto path = settingsFilePath(keyName);
-        if (!path)
-            return false;
-        return replaceFileLocked(
-            *path, [&](std::optional<std::string_view> current) -> std::optional<std::string> {
-                DecodedText text = current ? decodeText(*current) : DecodedText{};
-                // A file whose bytes would not survive being decoded and encoded again
-                // is left alone rather than altered beyond the one value.
-                if (current && encodeText(text.utf8, text.encoding) != *current)
-                    return std::nullopt;
-                RegDocument document(std::move(text.utf8));
-                document.setDword(registryKeyPath(keyName), valueName, value);
-                return encodeText(document.text(), text.encoding);
-            });
-    } catch (...) {
-        return false;
-    }
+    return WriteDwordSettings(keyName, {{valueName, value}},
+                              std::chrono::steady_clock::now() + WriteTimeout);
 }
 
 } // namespace
@@ -83,6 +53,54 @@ bool ReadBoolSetting(const std::string& keyName, const std::string& valueName,
 {
     const auto stored = readDword(keyName, valueName);
     return stored ? *stored != 0 : defaultValue;
+}
+
+std::vector<std::optional<uint32_t>>
+ReadDwordSettings(const std::string& keyName, const std::vector<std::string>& valueNames) noexcept
+{
+    std::vector<std::optional<uint32_t>> found(valueNames.size());
+    try {
+        std::vector<std::string_view> usable;
+        std::vector<size_t> positions;
+        for (size_t i = 0; i < valueNames.size(); ++i) {
+            if (isUsableValueName(valueNames[i])) {
+                usable.push_back(valueNames[i]);
+                positions.push_back(i);
+            }
+        }
+        const auto path = settingsFilePath(keyName);
+        const auto bytes = path ? readWholeFile(*path) : std::nullopt;
+        if (!bytes || usable.empty())
+            return found;
+        const auto values = dwordsInFile(*bytes, registryKeyPath(keyName), usable);
+        for (size_t i = 0; i < usable.size(); ++i)
+            found[positions[i]] = values[i];
+    } catch (...) {
+        found.assign(valueNames.size(), std::nullopt);
+    }
+    return found;
+}
+
+bool WriteDwordSettings(const std::string& keyName, const std::vector<NamedDword>& values,
+                        Deadline deadline) noexcept
+{
+    try {
+        for (const NamedDword& value : values) {
+            if (!isUsableValueName(value.name))
+                return false;
+        }
+        const auto path = settingsFilePath(keyName);
+        if (!path)
+            return false;
+        return replaceFileLocked(
+            *path,
+            [&](std::optional<std::string_view> current) {
+                return fileWithDwords(current, registryKeyPath(keyName), values);
+            },
+            deadline);
+    } catch (...) {
+        return false;
+    }
 }
 
 } // namespace settings

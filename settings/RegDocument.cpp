@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 namespace settings {
 
@@ -12,6 +14,11 @@ constexpr std::string_view Regedit4Header = "REGEDIT4";
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+bool isBlankOrBreak(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 std::string_view trimmed(std::string_view s)
@@ -82,7 +89,7 @@ std::optional<uint32_t> parseDwordData(std::string_view data)
 
 struct ParsedValue {
     std::string name;
-    std::optional<uint32_t> dword;
+    std::string_view data; // after the =, without blanks around it
 };
 
 // `"name"=data` or `@=data`, the name with regedit's escapes \\ and \".
@@ -110,9 +117,60 @@ std::optional<ParsedValue> parseValue(std::string_view line)
     std::string_view rest = trimmed(line.substr(i));
     if (!rest.starts_with('='))
         return std::nullopt;
-    parsed.dword = parseDwordData(trimmed(rest.substr(1)));
+    parsed.data = trimmed(rest.substr(1));
     return parsed;
 }
+
+// Only binary data (hex: and hex(n):) goes on over several lines, each but the last ending
+// in a backslash; a string may well end in one.
+bool continuesOnNextLine(std::string_view data)
+{
+    return startsWithIgnoringCase(data, "hex") && data.ends_with('\\');
+}
+
+struct LineEnd {
+    size_t contentEnd; // where the line break starts
+    size_t next;       // where the next line starts
+};
+
+// Finds the line ends of a text front to back; lines end in LF, CR LF or a lone CR. The
+// next LF and the next CR are searched with memchr and remembered, so that a text holding
+// only one kind is still searched just once.
+class LineBreaks {
+public:
+    explicit LineBreaks(std::string_view text) : text_(text) {}
+
+    LineEnd after(size_t begin)
+    {
+        const size_t lineBreak = std::min(next(lf_, '\n', begin), next(cr_, '\r', begin));
+        if (lineBreak == text_.size())
+            return {lineBreak, lineBreak};
+        const bool crlf = text_[lineBreak] == '\r' && lineBreak + 1 < text_.size() &&
+                          text_[lineBreak + 1] == '\n';
+        return {lineBreak, lineBreak + (crlf ? 2 : 1)};
+    }
+
+private:
+    struct Found {
+        size_t at = 0;
+        bool known = false;
+    };
+
+    size_t next(Found& found, char c, size_t from)
+    {
+        if (!found.known || found.at < from) {
+            const void* hit = std::memchr(text_.data() + from, c, text_.size() - from);
+            found.at = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_.data())
+                           : text_.size();
+            found.known = true;
+        }
+        return found.at;
+    }
+
+    std::string_view text_;
+    Found lf_;
+    Found cr_;
+};
 
 std::string formatValue(std::string_view name, uint32_t value)
 {
@@ -137,105 +195,189 @@ std::string formatValue(std::string_view name, uint32_t value)
 
 RegDocument::RegDocument(std::string text) : text_(std::move(text)) {}
 
-std::vector<RegDocument::Entry> RegDocument::parse(std::string_view keyPath) const
+template <typename Visit>
+void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
 {
-    std::vector<Entry> entries;
     const std::string_view text = text_;
+    LineBreaks lineBreaks(text);
     bool inKey = false;
-
-    // Sets [begin, contentEnd, end) to the physical line starting at `begin`.
-    const auto physicalLine = [&](Entry& e, size_t begin) {
-        const size_t newline = text.find('\n', begin);
-        e.end = newline == std::string_view::npos ? text.size() : newline + 1;
-        e.contentEnd = newline == std::string_view::npos ? text.size() : newline;
-        if (newline != std::string_view::npos && e.contentEnd > begin &&
-            text[e.contentEnd - 1] == '\r')
-            --e.contentEnd;
-    };
-
-    for (size_t pos = 0; pos < text.size();) {
-        Entry e;
+    Entry e;
+    for (size_t pos = 0; pos < text.size(); pos = e.end) {
+        const LineEnd end = lineBreaks.after(pos);
+        const bool first = pos == 0;
         e.begin = pos;
-        physicalLine(e, pos);
-        const std::string_view line = trimmed(text.substr(pos, e.contentEnd - pos));
+        e.contentEnd = end.contentEnd;
+        e.end = end.next;
+        e.kind = Kind::Other;
+        e.name.clear();
+        e.dword.reset();
+        e.continues = false;
+        const std::string_view line = trimmed(text.substr(pos, end.contentEnd - pos));
 
-        if (entries.empty() && (line == Header || line == Regedit4Header)) {
+        if (first && (line == Header || line == Regedit4Header)) {
             e.kind = Kind::Header;
         } else if (line.empty()) {
+            // A run of blank lines is one entry, so that a file of them is passed quickly.
             e.kind = Kind::Blank;
+            size_t blankEnd = e.end;
+            while (blankEnd < text.size() && isBlankOrBreak(text[blankEnd]))
+                ++blankEnd;
+            if (blankEnd == text.size()) {
+                e.end = text.size();
+            } else {
+                const size_t lastBreak = text.find_last_of("\r\n", blankEnd);
+                if (lastBreak != std::string_view::npos && lastBreak + 1 > e.end)
+                    e.end = lastBreak + 1;
+            }
         } else if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             e.kind = Kind::Key;
             e.name = line.substr(1, line.size() - 2);
             inKey = equalsIgnoringCase(e.name, keyPath);
         } else if (line.front() == '"' || line.front() == '@') {
-            std::string logical(line);
-            while (logical.ends_with('\\') && e.end < text.size()) {
-                logical.pop_back();
-                Entry next;
-                physicalLine(next, e.end);
-                logical += trimmed(text.substr(e.end, next.contentEnd - e.end));
-                e.contentEnd = next.contentEnd;
-                e.end = next.end;
-            }
-            if (auto value = parseValue(logical)) {
+            if (auto value = parseValue(line)) {
                 e.kind = Kind::Value;
                 e.name = std::move(value->name);
-                e.dword = value->dword;
+                if (continuesOnNextLine(value->data)) {
+                    std::string data(value->data);
+                    while (data.ends_with('\\')) {
+                        if (e.end == text.size()) {
+                            e.continues = true;
+                            break;
+                        }
+                        data.pop_back();
+                        const LineEnd next = lineBreaks.after(e.end);
+                        data += trimmed(text.substr(e.end, next.contentEnd - e.end));
+                        e.contentEnd = next.contentEnd;
+                        e.end = next.next;
+                    }
+                    e.dword = parseDwordData(data);
+                } else {
+                    e.dword = parseDwordData(value->data);
+                }
             }
         }
         e.inKey = inKey;
-        pos = e.end;
-        entries.push_back(std::move(e));
+        visit(e);
     }
-    return entries;
 }
 
 std::string RegDocument::lineBreak() const
 {
-    const size_t newline = text_.find('\n');
-    return newline != std::string::npos && newline > 0 && text_[newline - 1] == '\r' ? "\r\n"
-                                                                                     : "\n";
+    const LineEnd end = LineBreaks(text_).after(0);
+    if (end.contentEnd == text_.size())
+        return "\n";
+    return text_.substr(end.contentEnd, end.next - end.contentEnd);
+}
+
+bool RegDocument::Entry::isValue(std::string_view valueName) const
+{
+    return kind == Kind::Value && inKey && equalsIgnoringCase(name, valueName);
 }
 
 std::optional<uint32_t> RegDocument::dword(std::string_view keyPath,
                                            std::string_view valueName) const
 {
-    const auto entries = parse(keyPath);
-    const auto match = std::ranges::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) {
-        return e.kind == Kind::Value && e.inKey && equalsIgnoringCase(e.name, valueName);
+    return dwords(keyPath, {&valueName, 1}).front();
+}
+
+std::vector<std::optional<uint32_t>>
+RegDocument::dwords(std::string_view keyPath, std::span<const std::string_view> valueNames) const
+{
+    std::vector<std::optional<uint32_t>> found(valueNames.size());
+    forEachEntry(keyPath, [&](const Entry& e) {
+        for (size_t i = 0; i < valueNames.size(); ++i) {
+            if (e.isValue(valueNames[i]))
+                found[i] = e.dword;
+        }
     });
-    return match == entries.rend() ? std::nullopt : match->dword;
+    return found;
 }
 
 void RegDocument::setDword(std::string_view keyPath, std::string_view valueName, uint32_t value)
 {
+    const NamedDword named{std::string(valueName), value};
+    setDwords(keyPath, {&named, 1});
+}
+
+void RegDocument::setDwords(std::string_view keyPath, std::span<const NamedDword> values)
+{
     if (text_.find_first_not_of(" \t\r\n") == std::string::npos)
         text_.clear();
     const std::string eol = lineBreak();
-    const std::string line = formatValue(valueName, value);
-    const auto entries = parse(keyPath);
 
-    const auto match = std::ranges::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) {
-        return e.kind == Kind::Value && e.inKey && equalsIgnoringCase(e.name, valueName);
-    });
-    const auto last = std::ranges::find_if(entries.rbegin(), entries.rend(), [](const Entry& e) {
-        return e.inKey && e.kind != Kind::Blank;
-    });
-
-    if (match != entries.rend()) {
-        text_.replace(match->begin, match->contentEnd - match->begin, line);
-    } else if (last != entries.rend()) {
-        const bool endsUnbroken = last->end == last->contentEnd;
-        text_.insert(last->end, (endsUnbroken ? eol : "") + line + eol);
-    } else {
-        if (!text_.empty() && !text_.ends_with('\n'))
-            text_ += eol;
-        if (!entries.empty() && entries.back().kind != Kind::Blank)
-            text_ += eol;
-        text_ += "[" + std::string(keyPath) + "]" + eol + line + eol;
+    // A name given twice is set once, to its later value.
+    std::vector<NamedDword> unique;
+    for (const NamedDword& value : values) {
+        const auto same = std::ranges::find_if(
+            unique, [&](const NamedDword& u) { return equalsIgnoringCase(u.name, value.name); });
+        if (same != unique.end())
+            *same = value;
+        else
+            unique.push_back(value);
     }
 
-    if (entries.empty() || entries.front().kind != Kind::Header)
+    // Where the values and the key's last line are, and what the file begins and ends with,
+    // all found in one pass.
+    struct Span {
+        size_t begin = 0, contentEnd = 0, end = 0;
+        bool continues = false;
+    };
+    std::vector<std::optional<Span>> matches(unique.size());
+    std::optional<Span> lastOfKey;
+    std::optional<Kind> firstKind;
+    Kind lastKind = Kind::Blank;
+    forEachEntry(keyPath, [&](const Entry& e) {
+        if (!firstKind)
+            firstKind = e.kind;
+        lastKind = e.kind;
+        const Span span{e.begin, e.contentEnd, e.end, e.continues};
+        for (size_t i = 0; i < unique.size(); ++i) {
+            if (e.isValue(unique[i].name))
+                matches[i] = span;
+        }
+        if (e.inKey && e.kind != Kind::Blank)
+            lastOfKey = span;
+    });
+
+    // New values go after the key's last line, or into a new key at the end. Everything
+    // that changes lies at or before that point, so it is changed from the back.
+    // Lines put between others end as the line before them does: a lone CR before an LF
+    // would merge with it into one line break.
+    const std::string addedEnd =
+        lastOfKey && lastOfKey->end > lastOfKey->contentEnd
+            ? text_.substr(lastOfKey->contentEnd, lastOfKey->end - lastOfKey->contentEnd)
+            : eol;
+    std::string added;
+    for (size_t i = 0; i < unique.size(); ++i) {
+        if (!matches[i])
+            added += formatValue(unique[i].name, unique[i].value) + addedEnd;
+    }
+    if (!added.empty() && lastOfKey) {
+        std::string before = lastOfKey->end == lastOfKey->contentEnd ? eol : "";
+        // A blank line ends binary data that the file leaves waiting for another line.
+        if (lastOfKey->continues)
+            before += eol;
+        text_.insert(lastOfKey->end, before + added);
+    } else if (!added.empty()) {
+        if (!text_.empty() && !text_.ends_with('\n') && !text_.ends_with('\r'))
+            text_ += eol;
+        if (firstKind && lastKind != Kind::Blank)
+            text_ += eol;
+        text_ += "[" + std::string(keyPath) + "]" + eol + added;
+    }
+
+    std::vector<size_t> replaced;
+    for (size_t i = 0; i < unique.size(); ++i) {
+        if (matches[i])
+            replaced.push_back(i);
+    }
+    std::ranges::sort(replaced, std::greater{}, [&](size_t i) { return matches[i]->begin; });
+    for (size_t i : replaced) {
+        text_.replace(matches[i]->begin, matches[i]->contentEnd - matches[i]->begin,
+                      formatValue(unique[i].name, unique[i].value));
+    }
+
+    if (firstKind != Kind::Header)
         text_.insert(0, std::string(Header) + eol + eol);
 }
 

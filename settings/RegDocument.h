@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace settings {
+
+struct NamedDword {
+    std::string name;
+    uint32_t value;
+};
 
 // The text of a registry export file (.reg), as regedit writes it:
 //
@@ -15,11 +21,11 @@ namespace settings {
 //   [HKEY_CURRENT_USER\Software\Quorvel]
 //   "Top"=dword:00000064
 //
-// Only REG_DWORD values are understood. Every other line - values of other types, other
-// keys, comments, lines that do not parse - is kept byte for byte, so setting a value
-// changes nothing but that value's own line. Key paths and value names are matched
-// without regard to ASCII case, as the registry does; where a key or value appears more
-// than once, the last one counts, as it would on import.
+// Lines end in LF, CR LF or a lone CR. Only REG_DWORD values are understood. Every other
+// line - values of other types, other keys, comments, lines that do not parse - is kept
+// byte for byte, so setting a value changes nothing but that value's own line. Key paths
+// and value names are matched without regard to ASCII case, as the registry does; where a
+// key or value appears more than once, the last one counts, as it would on import.
 class RegDocument {
 public:
     static constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
@@ -31,16 +37,22 @@ public:
     // The value's 32 bits when it is a REG_DWORD (written `dword:` or as four bytes of
     // `hex(4):`); nullopt when it is missing or of another type.
     std::optional<uint32_t> dword(std::string_view keyPath, std::string_view valueName) const;
+    // The same for several values at once, in the order of `valueNames`.
+    std::vector<std::optional<uint32_t>> dwords(std::string_view keyPath,
+                                                std::span<const std::string_view> valueNames) const;
 
     // Replaces the value of that name whatever its type, or adds it at the end of its key,
     // adding the key (and the file's first line) when missing. Value names must not hold
     // line breaks or NUL.
     void setDword(std::string_view keyPath, std::string_view valueName, uint32_t value);
+    // Sets each value as setDword would, in one pass over the text; of a name given twice,
+    // the later value counts.
+    void setDwords(std::string_view keyPath, std::span<const NamedDword> values);
 
 private:
     enum class Kind { Header, Blank, Key, Value, Other };
 
-    // One logical line: a physical line and, for a value, the lines that continue it.
+    // One logical line: a physical line and, for binary data, the lines that continue it.
     struct Entry {
         size_t begin = 0;
         size_t contentEnd = 0; // before the last line break
@@ -48,10 +60,15 @@ private:
         Kind kind = Kind::Other;
         std::string name; // the key path of a Key, the value name of a Value
         std::optional<uint32_t> dword;
-        bool inKey = false; // whether it lies in the key being looked for
+        bool inKey = false;     // whether it lies in the key being looked for
+        bool continues = false; // binary data whose last line asks for one more
+
+        bool isValue(std::string_view valueName) const;
     };
 
-    std::vector<Entry> parse(std::string_view keyPath) const;
+    // Calls `visit` with each entry in turn, one at a time, so that a large file costs no
+    // memory beyond its text.
+    template <typename Visit> void forEachEntry(std::string_view keyPath, Visit&& visit) const;
     std::string lineBreak() const;
 
     std::string text_;

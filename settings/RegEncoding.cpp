@@ -8,6 +8,36 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Utf16LEBom = "\xFF\xFE";
+constexpr std::string_view Utf16BEBom = "\xFE\xFF";
+
+struct Utf16Layout {
+    TextEncoding encoding;
+    bool bigEndian = false;
+    size_t markSize = 0;
+};
+
+// A file without a byte-order mark counts as UTF-16 when it has an even number of bytes and
+// starts with an ASCII character in UTF-16, as every registry file does. Whatever we write
+// into a file keeps its first character or puts an ASCII header first, so a file is told
+// the same encoding after every write.
+Utf16Layout utf16LayoutOf(std::string_view bytes)
+{
+    if (bytes.starts_with(Utf8Bom))
+        return {TextEncoding::Utf8WithBom};
+    if (bytes.starts_with(Utf16LEBom))
+        return {TextEncoding::Utf16LE, false, 2};
+    if (bytes.starts_with(Utf16BEBom))
+        return {TextEncoding::Utf16BE, true, 2};
+    if (bytes.size() >= 2 && bytes.size() % 2 == 0) {
+        const auto first = static_cast<unsigned char>(bytes[0]);
+        const auto second = static_cast<unsigned char>(bytes[1]);
+        if (first != 0 && first < 0x80 && second == 0)
+            return {TextEncoding::Utf16LEWithoutBom, false, 0};
+        if (first == 0 && second != 0 && second < 0x80)
+            return {TextEncoding::Utf16BEWithoutBom, true, 0};
+    }
+    return {TextEncoding::Utf8};
+}
 
 void appendUtf8(std::string& out, char32_t c)
 {
@@ -26,12 +56,6 @@ void appendUtf8(std::string& out, char32_t c)
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
-}
-
-void appendUtf16LE(std::string& out, char16_t unit)
-{
-    out += static_cast<char>(unit & 0xFF);
-    out += static_cast<char>(unit >> 8);
 }
 
 // Decodes one sequence at `pos`, allowing encoded surrogates when `allowSurrogates`.
@@ -75,19 +99,21 @@ std::optional<char32_t> nextCodePoint(std::string_view text, size_t& pos, bool a
 
 DecodedText decodeText(std::string_view bytes)
 {
-    if (bytes.starts_with(Utf8Bom))
-        return {std::string(bytes.substr(Utf8Bom.size())), TextEncoding::Utf8WithBom};
-    if (!bytes.starts_with(Utf16LEBom))
+    const Utf16Layout layout = utf16LayoutOf(bytes);
+    if (layout.encoding == TextEncoding::Utf8)
         return {std::string(bytes), TextEncoding::Utf8};
+    if (layout.encoding == TextEncoding::Utf8WithBom)
+        return {std::string(bytes.substr(Utf8Bom.size())), TextEncoding::Utf8WithBom};
 
-    DecodedText decoded{{}, TextEncoding::Utf16LE};
+    DecodedText decoded{{}, layout.encoding};
     decoded.utf8.reserve(bytes.size() / 2);
     const auto unitAt = [&](size_t i) {
-        return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                     static_cast<unsigned char>(bytes[i + 1]) << 8);
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char16_t>(layout.bigEndian ? first << 8 | second : second << 8 | first);
     };
-    // An odd last byte is dropped; encoding the result back then shows the difference.
-    for (size_t i = Utf16LEBom.size(); i + 1 < bytes.size(); i += 2) {
+    // An odd last byte is half a character and is dropped.
+    for (size_t i = layout.markSize; i + 1 < bytes.size(); i += 2) {
         const char16_t unit = unitAt(i);
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
             const char16_t low = unitAt(i + 2);
@@ -109,20 +135,30 @@ std::optional<std::string> encodeText(std::string_view utf8, TextEncoding encodi
         return std::string(utf8);
     case TextEncoding::Utf8WithBom:
         return std::string(Utf8Bom) + std::string(utf8);
-    case TextEncoding::Utf16LE:
+    default:
         break;
     }
-    std::string out(Utf16LEBom);
+    const bool bigEndian =
+        encoding == TextEncoding::Utf16BE || encoding == TextEncoding::Utf16BEWithoutBom;
+    const auto append = [&](std::string& out, char16_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    std::string out;
     out.reserve(2 + utf8.size() * 2);
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+        append(out, 0xFEFF);
     for (size_t pos = 0; pos < utf8.size();) {
         const auto c = nextCodePoint(utf8, pos, true);
         if (!c)
             return std::nullopt;
         if (*c >= 0x10000) {
-            appendUtf16LE(out, static_cast<char16_t>(0xD800 + ((*c - 0x10000) >> 10)));
-            appendUtf16LE(out, static_cast<char16_t>(0xDC00 + ((*c - 0x10000) & 0x3FF)));
+            append(out, static_cast<char16_t>(0xD800 + ((*c - 0x10000) >> 10)));
+            append(out, static_cast<char16_t>(0xDC00 + ((*c - 0x10000) & 0x3FF)));
         } else {
-            appendUtf16LE(out, static_cast<char16_t>(*c));
+            append(out, static_cast<char16_t>(*c));
         }
     }
     return out;

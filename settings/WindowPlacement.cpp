@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cstdint>
 
 namespace settings {
 
@@ -35,11 +36,20 @@ QPoint reachablePosition(QPoint position, int frameWidth, const QList<QRect>& av
 {
     if (availableGeometries.isEmpty())
         return position;
-    const QRect caption(position, QSize(std::max(frameWidth, 1), CaptionHeight));
-    const int gripWidth = std::min(GripWidth, caption.width());
+    // In 64 bits: a saved corner near the ends of the int range must not wrap around when
+    // the caption's far edges are worked out.
+    const int64_t width = std::max(frameWidth, 1);
+    const int64_t captionLeft = position.x();
+    const int64_t captionTop = position.y();
+    const int64_t gripWidth = std::min<int64_t>(GripWidth, width);
     const bool reachable = std::ranges::any_of(availableGeometries, [&](const QRect& area) {
-        const QRect grip = caption.intersected(area);
-        return grip.width() >= gripWidth && grip.height() >= GripHeight;
+        const int64_t left = std::max<int64_t>(captionLeft, area.left());
+        const int64_t right =
+            std::min<int64_t>(captionLeft + width, int64_t(area.left()) + area.width());
+        const int64_t top = std::max<int64_t>(captionTop, area.top());
+        const int64_t bottom =
+            std::min<int64_t>(captionTop + CaptionHeight, int64_t(area.top()) + area.height());
+        return right - left >= gripWidth && bottom - top >= GripHeight;
     });
     return reachable ? position : fallback;
 }

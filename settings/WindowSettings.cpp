@@ -2,99 +2,71 @@
 
 #include "settings/MyFunctions.h"
 
+#include <chrono>
+#include <vector>
+
 namespace settings {
 
 namespace {
 
 constexpr const char* KeyName = "Quorvel";
+constexpr int32_t DefaultTop = 100;
+constexpr int32_t DefaultLeft = 100;
 
-enum class Stored { Integer, Boolean };
-enum class Mirrors { Top, Left, RadioButton };
+// The close waits this long at most for another copy of the program to finish its write.
+constexpr auto SaveTimeout = std::chrono::seconds(2);
 
-struct WindowValue {
+struct ButtonValue {
     const char* name;
-    Stored stored;
-    int32_t defaultValue;
-    Mirrors mirrors;
-    size_t button; // index into PersistentWindow::radioButtons
+    bool defaultValue;
 };
 
-// Read and written in this order.
-constexpr std::array<WindowValue, 7> WindowValues{{
-    {"Top", Stored::Integer, 100, Mirrors::Top, 0},
-    {"Left", Stored::Integer, 100, Mirrors::Left, 0},
-    {"100p", Stored::Boolean, true, Mirrors::RadioButton, 0},
-    {"75p", Stored::Boolean, false, Mirrors::RadioButton, 1},
-    {"50p", Stored::Boolean, false, Mirrors::RadioButton, 2},
-    {"WhiteBG", Stored::Boolean, true, Mirrors::RadioButton, 3},
-    {"LimeBG", Stored::Boolean, false, Mirrors::RadioButton, 4},
+// The checked states of RadioButton1 to RadioButton5, read and written after Top and Left.
+constexpr std::array<ButtonValue, 5> ButtonValues{{
+    {"100p", true},
+    {"75p", false},
+    {"50p", false},
+    {"WhiteBG", true},
+    {"LimeBG", false},
 }};
-
-int32_t defaultOf(Mirrors mirrors)
-{
-    for (const WindowValue& value : WindowValues) {
-        if (value.mirrors == mirrors)
-            return value.defaultValue;
-    }
-    return 0;
-}
-
-bool applies(const WindowValue& value, const Desktop& desktop)
-{
-    return value.mirrors == Mirrors::RadioButton || desktop.windowPositionsKnown;
-}
 
 } // namespace
 
 void LoadWindowSettings(const PersistentWindow& target, const Desktop& desktop)
 {
+    // One reading of the file for all seven values, applied in their order.
+    std::vector<std::string> names = {"Top", "Left"};
+    for (const ButtonValue& value : ButtonValues)
+        names.push_back(value.name);
+    const auto stored = ReadDwordSettings(KeyName, names);
+
     QWidget* window = target.window;
-    for (const WindowValue& value : WindowValues) {
-        if (!applies(value, desktop))
-            continue;
-        const int32_t stored = value.stored == Stored::Integer
-                                   ? ReadIntegerSetting(KeyName, value.name, value.defaultValue)
-                                   : ReadBoolSetting(KeyName, value.name, value.defaultValue != 0);
-        switch (value.mirrors) {
-        case Mirrors::Top:
-            window->move(window->x(), stored);
-            break;
-        case Mirrors::Left: {
-            const QPoint fallback(defaultOf(Mirrors::Left), defaultOf(Mirrors::Top));
-            window->move(reachablePosition(QPoint(stored, window->y()),
-                                           window->frameGeometry().width(),
-                                           desktop.availableGeometries, fallback));
-            break;
-        }
-        case Mirrors::RadioButton:
-            target.radioButtons[value.button]->setChecked(stored != 0);
-            break;
-        }
+    if (desktop.windowPositionsKnown) {
+        const auto integer = [&](size_t i, int32_t defaultValue) {
+            return stored[i] ? static_cast<int32_t>(*stored[i]) : defaultValue;
+        };
+        window->move(window->x(), integer(0, DefaultTop));
+        const QPoint saved(integer(1, DefaultLeft), window->y());
+        window->move(reachablePosition(saved, window->frameGeometry().width(),
+                                       desktop.availableGeometries,
+                                       QPoint(DefaultLeft, DefaultTop)));
+    }
+    for (size_t i = 0; i < ButtonValues.size(); ++i) {
+        const auto& value = stored[2 + i];
+        target.radioButtons[i]->setChecked(value ? *value != 0 : ButtonValues[i].defaultValue);
     }
 }
 
-void SaveWindowSettings(const PersistentWindow& source, const Desktop& desktop)
+bool SaveWindowSettings(const PersistentWindow& source, const Desktop& desktop)
 {
-    for (const WindowValue& value : WindowValues) {
-        if (!applies(value, desktop))
-            continue;
-        int32_t current = 0;
-        switch (value.mirrors) {
-        case Mirrors::Top:
-            current = source.window->y();
-            break;
-        case Mirrors::Left:
-            current = source.window->x();
-            break;
-        case Mirrors::RadioButton:
-            current = source.radioButtons[value.button]->isChecked();
-            break;
-        }
-        if (value.stored == Stored::Integer)
-            WriteIntegerSetting(KeyName, value.name, current);
-        else
-            WriteBoolSetting(KeyName, value.name, current != 0);
+    std::vector<NamedDword> values;
+    if (desktop.windowPositionsKnown) {
+        values.push_back({"Top", static_cast<uint32_t>(source.window->y())});
+        values.push_back({"Left", static_cast<uint32_t>(source.window->x())});
     }
+    for (size_t i = 0; i < ButtonValues.size(); ++i)
+        values.push_back({ButtonValues[i].name, source.radioButtons[i]->isChecked() ? 1u : 0u});
+    return WriteDwordSettings(KeyName, values, std::chrono::steady_clock::now() + SaveTimeout);
 }
 
 } // namespace settings

@@ -1,7 +1,7 @@
 #include "meter/FontFile.h"
 #include "meter/FontFilePath.h"
-#include "meter/SystemErrorText.h"
 #include "platform/Error.h"
+#include "platform/SystemErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,8 +94,9 @@ TEST(SystemErrorText, DropsTrailingBlanksControlCharactersAndFullStops)
         {QString(), QString()},
     };
     for (const auto& [raw, trimmed] : cases)
-        EXPECT_EQ(meter::TrimSystemMessage(raw), trimmed) << raw.toStdString();
-    EXPECT_EQ(meter::SystemErrorText(ENOENT), QStringLiteral("No such file or directory"));
+        EXPECT_EQ(platform::TrimSystemMessage(raw.toStdString()), trimmed.toStdString())
+            << raw.toStdString();
+    EXPECT_EQ(platform::SystemErrorText(ENOENT), "No such file or directory");
 }
 
 class FontFile : public ::testing::Test {
@@ -112,7 +113,7 @@ protected:
 
 TEST_F(FontFile, WritesTheWholeFontWhenNoneIsThere)
 {
-    const std::optional<QByteArray> loaded = ProvideFontFile(path, kFont);
+    const std::optional<QByteArray> loaded = ProvideFontFile(QFile::encodeName(path), kFont);
 
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, kFont);
@@ -168,7 +169,7 @@ TEST_F(FontFile, LeavesWhateverIsAlreadyThereUnchanged)
         const struct stat before = lstatOf(path);
         const QByteArray victimBefore = readFile(victim);
 
-        EXPECT_EQ(ProvideFontFile(path, kFont), c.loaded);
+        EXPECT_EQ(ProvideFontFile(QFile::encodeName(path), kFont), c.loaded);
 
         const struct stat after = lstatOf(path);
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -186,7 +187,7 @@ TEST_F(FontFile, ReplacesALinkToNothingRatherThanFollowingIt)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("elsewhere")));
     ASSERT_TRUE(QFile::link(target, path));
 
-    EXPECT_EQ(ProvideFontFile(path, kFont), kFont);
+    EXPECT_EQ(ProvideFontFile(QFile::encodeName(path), kFont), kFont);
 
     EXPECT_TRUE(S_ISREG(lstatOf(path).st_mode));
     EXPECT_EQ(readFile(path), kFont);
@@ -221,7 +222,7 @@ TEST_F(FontFile, ReportsWhyTheFileCannotBeCreatedAndLeavesNothingBehind)
         const QString target = c.prepare();
         const QStringList before = entries(folder.path());
         try {
-            ProvideFontFile(target, kFont);
+            ProvideFontFile(QFile::encodeName(target), kFont);
             ADD_FAILURE() << "no error";
         } catch (const platform::Error& error) {
             EXPECT_EQ(error.message(),
@@ -244,7 +245,7 @@ TEST_F(FontFile, AFailedWriteLeavesNoPartialFile)
 
     std::optional<QString> message;
     try {
-        ProvideFontFile(path, kFont);
+        ProvideFontFile(QFile::encodeName(path), kFont);
     } catch (const platform::Error& error) {
         message = error.message();
     }
@@ -255,7 +256,7 @@ TEST_F(FontFile, AFailedWriteLeavesNoPartialFile)
     EXPECT_EQ(*message, QStringLiteral("Cannot create file \"%1\". File too large").arg(path));
     EXPECT_EQ(entries(folder.path()), QStringList());
 
-    EXPECT_EQ(ProvideFontFile(path, kFont), kFont);
+    EXPECT_EQ(ProvideFontFile(QFile::encodeName(path), kFont), kFont);
     EXPECT_EQ(readFile(path), kFont);
 }
 
@@ -273,7 +274,7 @@ TEST_F(FontFile, CallersRacingForTheSameFileAllSucceed)
             callers.emplace_back([&] {
                 start.arrive_and_wait();
                 try {
-                    if (ProvideFontFile(target, kFont) == kFont)
+                    if (ProvideFontFile(QFile::encodeName(target), kFont) == kFont)
                         ++good;
                 } catch (...) {
                 }

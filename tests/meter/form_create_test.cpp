@@ -4,8 +4,15 @@
 #include "platform/StaticText.h"
 #include "settings/MyFunctions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,7 +35,83 @@ std::array<bool, 5> checkedStates(const meter::TForm1& form)
             form.RadioButton5->isChecked()};
 }
 
+QByteArray settingsFileBytes(const QString& configHome)
+{
+    std::ifstream in(QFile::encodeName(configHome + QStringLiteral("/Quorvel/settings.reg")),
+                     std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return QByteArray::fromStdString(bytes.str());
+}
+
 using FormCreate = MeterProgram;
+
+TEST_F(FormCreate, ATypefaceFolderThatCannotBeUsedLeavesTheSavedSettingsAlone)
+{
+    const QByteArray temporary = QFile::encodeName(temporaryFolder());
+    struct Case {
+        const char* what;
+        std::function<QByteArray()> temp; // prepares the folder, returns TEMP
+        bool needsUnprivilegedUser = false;
+    };
+    const Case cases[] = {
+        {"missing folder", [&] { return temporary + "/missing"; }},
+        {"read-only folder",
+         [&] {
+             const QByteArray folder = temporary + "/read-only";
+             ::mkdir(folder.constData(), 0500);
+             return folder;
+         },
+         true},
+        {"folder in the file's place",
+         [&] {
+             const QByteArray folder = temporary + "/blocked";
+             ::mkdir(folder.constData(), 0700);
+             ::mkdir(folder + "/DS-DIGI.TTF", 0700);
+             return folder;
+         }},
+        {"path over 4096 bytes", [&] { return temporary + QByteArray(30, 'x').repeated(150); }},
+        {"name part over 255 bytes", [&] { return temporary + '/' + QByteArray(300, 'n'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsUnprivilegedUser && ::geteuid() == 0)
+            continue; // root writes into read-only folders
+        form.reset();
+        errors.clear();
+        saveChoices(300, 400, {false, false, true, false, true});
+        const QByteArray saved = settingsFileBytes(configHome());
+        qputenv("TEMP", c.temp());
+
+        start();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"")))
+            << errors[0].toStdString();
+        form->close();
+
+        EXPECT_EQ(settingsFileBytes(configHome()), saved);
+        EXPECT_EQ(ReadIntegerSetting("Quorvel", "Top", 0), 300);
+        EXPECT_EQ(ReadIntegerSetting("Quorvel", "Left", 0), 400);
+        EXPECT_TRUE(ReadBoolSetting("Quorvel", "50p", false));
+        EXPECT_TRUE(ReadBoolSetting("Quorvel", "LimeBG", false));
+    }
+}
+
+TEST_F(FormCreate, ATypefaceFolderWhoseNameIsNotUtf8Works)
+{
+    const QByteArray folder = QFile::encodeName(temporaryFolder()) + "/Ordner-\xFF\xFE";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    qputenv("TEMP", folder);
+    saveChoices(300, 400, {false, false, true, false, true});
+
+    start();
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? QString() : errors[0]).toStdString();
+    struct stat font {};
+    EXPECT_EQ(::stat(folder + "/DS-DIGI.TTF", &font), 0);
+    EXPECT_EQ(QFontInfo(form->StaticText1->font()).family(), QStringLiteral("DS-Digital"));
+    EXPECT_EQ(form->pos(), QPoint(400, 300));
+    EXPECT_EQ(checkedStates(*form), (std::array<bool, 5>{false, false, true, false, true}));
+}
 
 TEST_F(FormCreate, InstallsTheTypefaceThenAppliesTheSavedChoices)
 {

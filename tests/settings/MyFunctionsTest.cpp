@@ -181,22 +181,58 @@ TEST(SettingsStore, KeepsWhatItDidNotWrite)
     EXPECT_EQ(home.contents().find("\"Top\"=\"100\""), std::string::npos);
 }
 
-TEST(SettingsStore, RewritesRegeditExportsInTheirOwnEncoding)
+TEST(SettingsStore, RewritesUtf16FilesInTheirOwnEncoding)
 {
-    TempConfigHome home;
     const std::u16string exported = u"Windows Registry Editor Version 5.00\r\n\r\n"
                                     u"[HKEY_CURRENT_USER\\Software\\Quorvel]\r\n"
                                     u"\"Top\"=dword:00000028\r\n"
                                     u"\"Größe\"=\"groß\"\r\n\r\n";
-    home.setContents(utf16le(exported));
-    EXPECT_EQ(ReadIntegerSetting("Quorvel", "Top", 100), 40);
+    const std::u16string rewritten = u"Windows Registry Editor Version 5.00\r\n\r\n"
+                                     u"[HKEY_CURRENT_USER\\Software\\Quorvel]\r\n"
+                                     u"\"Top\"=dword:00000028\r\n"
+                                     u"\"Größe\"=\"groß\"\r\n"
+                                     u"\"Left\"=dword:0000012c\r\n\r\n";
+    struct Case {
+        const char* what;
+        bool bigEndian;
+        bool mark;
+        std::string oddByte; // half a character at the end, dropped on rewriting
+    };
+    const Case cases[] = {
+        {"as regedit exports", false, true, ""}, {"big-endian", true, true, ""},
+        {"without a mark", false, false, ""},    {"big-endian without a mark", true, false, ""},
+        {"odd byte count", false, true, "!"},    {"big-endian, odd byte count", true, true, "!"},
+    };
+    for (const Case& c : cases) {
+        TempConfigHome home;
+        home.setContents(utf16(exported, c.bigEndian, c.mark) + c.oddByte);
+        EXPECT_EQ(ReadIntegerSetting("Quorvel", "Top", 100), 40) << c.what;
 
-    EXPECT_TRUE(WriteIntegerSetting("Quorvel", "Left", 300));
-    EXPECT_EQ(home.contents(), utf16le(u"Windows Registry Editor Version 5.00\r\n\r\n"
-                                       u"[HKEY_CURRENT_USER\\Software\\Quorvel]\r\n"
-                                       u"\"Top\"=dword:00000028\r\n"
-                                       u"\"Größe\"=\"groß\"\r\n"
-                                       u"\"Left\"=dword:0000012c\r\n\r\n"));
+        EXPECT_TRUE(WriteIntegerSetting("Quorvel", "Left", 300)) << c.what;
+        EXPECT_EQ(home.contents(), utf16(rewritten, c.bigEndian, c.mark)) << c.what;
+        EXPECT_EQ(ReadIntegerSetting("Quorvel", "Left", 0), 300) << c.what;
+        EXPECT_EQ(ReadIntegerSetting("Quorvel", "Top", 100), 40) << c.what;
+    }
+}
+
+TEST(SettingsStore, AWriteThatWouldPassTheSizeLimitFailsAndKeepsTheFileReadable)
+{
+    TempConfigHome home;
+    const std::string start = Head + "\"Top\"=dword:00000001\n; ";
+    const std::string line = "\"Left\"=dword:00000002\n";
+    // Room for the one line and not for a second.
+    const size_t filler = MaxFileSize - start.size() - 1 - line.size() - line.size() / 2;
+    home.setContents(start + std::string(filler, 'x') + "\n");
+
+    EXPECT_TRUE(WriteIntegerSetting("Quorvel", "Left", 2));
+    EXPECT_FALSE(WriteIntegerSetting("Quorvel", "Down", 3));
+    EXPECT_LE(fs::file_size(home.file()), MaxFileSize);
+    EXPECT_EQ(ReadIntegerSetting("Quorvel", "Top", 0), 1);
+    EXPECT_EQ(ReadIntegerSetting("Quorvel", "Left", 0), 2);
+    EXPECT_EQ(ReadIntegerSetting("Quorvel", "Down", 0), 0);
+
+    EXPECT_TRUE(WriteIntegerSetting("Quorvel", "Top", 4)) << "changing a value in place still fits";
+    EXPECT_EQ(ReadIntegerSetting("Quorvel", "Top", 0), 4);
 }
 
 TEST(SettingsStore, RefusesNamesItCannotStore)
@@ -361,17 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const TempConfigHome& home) {
                                     fs::resize_file(home.file(), 17 * 1024 * 1024);
                                 },
-                                false, -1},
-                    FailureCase{"UTF-16 file that would not be written back unchanged",
-                                [](const TempConfigHome& home) {
-                                    home.setContents(
-                                        utf16le(u"Windows Registry Editor Version 5.00\r\n\r\n"
-                                                u"[HKEY_CURRENT_USER\\Software\\Quorvel]\r\n"
-                                                u"\"Top\"=dword:00000001\r\n"
-                                                u"\"Left\"=dword:00000002\r\n") +
-                                        "!");
-                                },
-                                false, 1}),
+                                false, -1}),
     [](const testing::TestParamInfo<FailureCase>& info) {
         std::string name;
         for (const char* p = info.param.what; *p; ++p)

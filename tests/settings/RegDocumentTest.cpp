@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"before any key", "\"Top\"=dword:00000001\n", "Top", std::nullopt},
         ReadCase{"unterminated name", Head + "\"Top=dword:00000001\n", "Top", std::nullopt},
         ReadCase{"comment", Head + ";\"Top\"=dword:00000001\n", "Top", std::nullopt},
-        ReadCase{"empty", "", "Top", std::nullopt}));
+        ReadCase{"empty", "", "Top", std::nullopt},
+        ReadCase{"after a string ending in a backslash",
+                 Head + "\"Path\"=\"C:\\\\\"\n\"Top\"=dword:00000002\n", "Top", 2},
+        ReadCase{"after a lone CR", Head + "\"Note\"=\"a\"\r\"Top\"=dword:00000003\n", "Top", 3},
+        ReadCase{"lone CR line ends",
+                 "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\Quorvel]\r"
+                 "\"Top\"=dword:00000004\r",
+                 "Top", 4}));
 
 struct WriteCase {
     const char* what;
@@ -151,6 +158,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"Left\"=dword:00000002\r\n\r\n"},
         WriteCase{"escapes the name", "", "a\"b\\c", 1, Head + "\"a\\\"b\\\\c\"=dword:00000001\n"},
         WriteCase{"default value", "", "", 1, Head + "@=dword:00000001\n"},
-        WriteCase{"non-ASCII name", "", "Größe", 1, Head + "\"Größe\"=dword:00000001\n"}));
+        WriteCase{"non-ASCII name", "", "Größe", 1, Head + "\"Größe\"=dword:00000001\n"},
+        WriteCase{"after binary data left waiting at the end", Head + "\"Bin\"=hex:01,02,\\", "Top",
+                  1, Head + "\"Bin\"=hex:01,02,\\\n\n\"Top\"=dword:00000001\n"},
+        WriteCase{"after binary data left waiting on the last line",
+                  Head + "\"Bin\"=hex:01,02,\\\n", "Top", 1,
+                  Head + "\"Bin\"=hex:01,02,\\\n\n\"Top\"=dword:00000001\n"},
+        WriteCase{"new key after binary data left waiting",
+                  "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+                  "\"Bin\"=hex:01,\\\n",
+                  "Top", 1,
+                  "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+                  "\"Bin\"=hex:01,\\\n\n[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
+                  "\"Top\"=dword:00000001\n"},
+        WriteCase{"after a string ending in a backslash", Head + "\"Path\"=\"C:\\\\\"\n", "Top", 1,
+                  Head + "\"Path\"=\"C:\\\\\"\n\"Top\"=dword:00000001\n"},
+        WriteCase{"keeps what follows a lone CR", Head + "\"Note\"=\"a\"\r\"Keep\"=\"b\"\n", "Note",
+                  1, Head + "\"Note\"=dword:00000001\r\"Keep\"=\"b\"\n"},
+        WriteCase{"added line ends as the one before it",
+                  "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
+                  "\"A\"=\"x\"\n\n[HKEY_CURRENT_USER\\Software\\Other]\n",
+                  "Top", 1,
+                  "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
+                  "\"A\"=\"x\"\n\"Top\"=dword:00000001\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"},
+        WriteCase{"keeps lone CR line ends", "[HKEY_CURRENT_USER\\Software\\Quorvel]\r", "Top", 1,
+                  "Windows Registry Editor Version 5.00\r\r[HKEY_CURRENT_USER\\Software\\Quorvel]\r"
+                  "\"Top\"=dword:00000001\r"}));
 
 } // namespace

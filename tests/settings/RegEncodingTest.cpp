@@ -26,6 +26,16 @@ TEST(RegEncoding, DecodesTheEncodingsRegistryFilesComeIn)
         {"UTF-16LE", utf16le(u"\"Größe\"\r\n"), "\"Größe\"\r\n", TextEncoding::Utf16LE},
         {"UTF-16LE pair", utf16le(u"\U0001F600"), "\xF0\x9F\x98\x80", TextEncoding::Utf16LE},
         {"empty", "", "", TextEncoding::Utf8},
+        {"UTF-16BE", utf16(u"\"Größe\"\r\n", true, true), "\"Größe\"\r\n", TextEncoding::Utf16BE},
+        {"UTF-16LE without mark", utf16(u"[Größe]", false, false), "[Größe]",
+         TextEncoding::Utf16LEWithoutBom},
+        {"UTF-16BE without mark", utf16(u"[Größe]", true, false), "[Größe]",
+         TextEncoding::Utf16BEWithoutBom},
+        {"UTF-16LE, odd last byte dropped", utf16le(u"ab") + "!", "ab", TextEncoding::Utf16LE},
+        {"odd byte count is no UTF-16 without mark", std::string("[\0]", 3), std::string("[\0]", 3),
+         TextEncoding::Utf8},
+        {"starting with no ASCII character", std::string("\xC3\0", 2), std::string("\xC3\0", 2),
+         TextEncoding::Utf8},
     };
     for (const Case& c : cases) {
         const auto decoded = decodeText(c.bytes);
@@ -44,6 +54,9 @@ TEST(RegEncoding, WritesBackExactlyWhatItRead)
         utf16le(u"Größe \U0001F600\r\n"),
         utf16le(std::u16string(u"lone ") + char16_t(0xD800) + u" surrogate"),
         utf16le(std::u16string(u"trailing ") + char16_t(0xDBFF)),
+        utf16(u"big-endian Größe \U0001F600\r\n", true, true),
+        utf16(u"no mark \U0001F600", false, false),
+        utf16(u"no mark, big-endian", true, false),
     };
     for (const std::string& bytes : cases) {
         const auto decoded = decodeText(bytes);

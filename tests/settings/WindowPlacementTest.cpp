@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using settings::reachablePosition;
 
 namespace {
@@ -36,6 +38,11 @@ TEST(WindowPlacement, KeepsPositionsWhoseCaptionCanBeReached)
         {"caption behind the task bar", {300, 1035}, {Primary}, Fallback},
         {"caption on the seam of two screens", {300, -5}, {Primary, Above}, {300, -5}},
         {"no screens known", {5000, 5000}, {}, {5000, 5000}},
+        {"left edge near INT_MAX", {0x7ffffebc, 16}, {Primary}, Fallback},
+        {"INT_MAX, INT_MIN", {INT_MIN, INT_MAX}, {Primary}, Fallback},
+        {"INT_MIN, INT_MIN", {INT_MIN, INT_MIN}, {Primary}, Fallback},
+        {"INT_MAX, INT_MAX", {INT_MAX, INT_MAX}, {Primary, LeftHand, Above}, Fallback},
+        {"INT_MIN, 0", {INT_MIN, 0}, {Primary, LeftHand}, Fallback},
     };
     for (const Case& c : cases)
         EXPECT_EQ(reachablePosition(c.position, 325, c.screens, Fallback), c.expected) << c.what;

@@ -7,8 +7,16 @@
 
 #include <array>
 #include <cctype>
+#include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using settings::Desktop;
@@ -177,6 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
                              {100, 100},
                              {1, 0, 0, 1, 0},
                              {1}},
+                    LoadCase{"corner at the ends of the int range",
+                             values(INT32_MAX, INT32_MIN, 1, 0, 0, 1, 0),
+                             SingleScreen,
+                             {100, 100},
+                             {1, 0, 0, 1, 0},
+                             {1}},
                     LoadCase{"position left to the compositor",
                              values(40, 300, 0, 0, 1, 0, 1),
                              Wayland,
@@ -249,6 +263,93 @@ TEST(WindowSettingsSave, GoesOnWhenNothingCanBeWritten)
 
     setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
     EXPECT_FALSE(fs::exists(home.file()));
+}
+
+// Another process that holds the settings file's lock for `holdFor`, from construction on.
+class LockHolder {
+public:
+    LockHolder(const fs::path& lockFile, std::chrono::milliseconds holdFor)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            throw std::runtime_error("pipe failed");
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int fd = open(lockFile.c_str(), O_RDONLY | O_CREAT, 0600);
+            if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(ready[1], "x", 1) != 1)
+                _exit(1);
+            usleep(static_cast<useconds_t>(holdFor.count() * 1000));
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        held_ = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+    ~LockHolder()
+    {
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
+class WindowSettingsSaveAtClose : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        home.setContents(Head + values(40, 300, 1, 0, 0, 1, 0));
+        meter.window.move(220, 150);
+        meter.buttons[4]->setChecked(true);
+    }
+
+    // Saves as the close does and says how long it took.
+    std::chrono::duration<double> timedSave(bool& saved)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        saved = settings::SaveWindowSettings(meter.parts(), SingleScreen);
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    TempConfigHome home;
+    FakeMeterWindow meter;
+    const fs::path lockFile = home.folder() / "settings.reg.lock";
+};
+
+TEST_F(WindowSettingsSaveAtClose, GivesUpSoonWhileAnotherProcessHoldsTheLock)
+{
+    LockHolder holder(lockFile, std::chrono::minutes(1));
+    ASSERT_TRUE(holder.held());
+    bool saved = true;
+    EXPECT_LT(timedSave(saved).count(), 10.0);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(home.contents(), Head + values(40, 300, 1, 0, 0, 1, 0)) << "all or nothing";
+}
+
+TEST_F(WindowSettingsSaveAtClose, SavesEverythingWhenTheLockComesFreeInTime)
+{
+    LockHolder holder(lockFile, std::chrono::milliseconds(500));
+    ASSERT_TRUE(holder.held());
+    bool saved = false;
+    EXPECT_LT(timedSave(saved).count(), 10.0);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(home.contents(), Head + values(150, 220, 0, 0, 0, 0, 1));
+}
+
+TEST_F(WindowSettingsSaveAtClose, ALockFileThatIsNoRegularFileCannotStallIt)
+{
+    ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0);
+    bool saved = true;
+    EXPECT_LT(timedSave(saved).count(), 10.0);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(home.contents(), Head + values(40, 300, 1, 0, 0, 1, 0));
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
-namespace meter {
+namespace platform {
 
 // The system's description of an errno value, fit to follow a sentence of our
 // own: trailing blanks, control characters and full stops removed.
-QString SystemErrorText(int error);
+std::string SystemErrorText(int error);
 
 // `text` without trailing blanks, control characters and full stops.
-QString TrimSystemMessage(QString text);
+std::string TrimSystemMessage(std::string text);
 
-} // namespace meter
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace platform {
+
+// Plain POSIX file handling for files that must not be followed through links, must
+// belong to the user or are shared with other processes: what QFile and QSaveFile do not
+// let a caller decide. No Qt, so that the settings store can use it too.
+
+// An open file descriptor, closed when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes now, since close can report a failed write-back.
+    bool close();
+
+private:
+    int fd_;
+};
+
+// open() with O_CLOEXEC, tried again when a signal interrupts it.
+int openFile(const char* path, int flags, mode_t mode = 0);
+
+// The whole content of the regular file open at `fd`; nullopt when it is no regular file,
+// holds more than `maxSize` bytes or cannot be read.
+std::optional<std::string> readRegularFile(int fd, size_t maxSize);
+
+// Writes all of `data`, going on after short writes; false with errno set on failure
+// (ENOSPC when the system took nothing).
+bool writeAll(int fd, std::string_view data);
+
+struct ReplaceOptions {
+    // Appended to the target's name for the temporary file. Empty: a fresh random name,
+    // safe among racing writers. A fixed name is for callers that hold a lock; a leftover
+    // of that name, from a writer that died, is removed first.
+    std::string temporarySuffix;
+    // Gives the new file these permission bits and, where allowed, this owner.
+    std::optional<struct stat> like;
+    // Also flushes the folder, so that the rename itself survives a power cut.
+    bool syncFolder = false;
+};
+
+// Writes `data` to a new file in the target's folder, flushes it to disk and renames it
+// over `target` in one step, so `target` never shows a partly written file; a link at
+// `target` is replaced, not followed. Returns 0, or the errno of the step that failed, in
+// which case no temporary file is left behind.
+int replaceFile(const std::string& target, std::string_view data,
+                const ReplaceOptions& options = {});
+
+} // namespace platform

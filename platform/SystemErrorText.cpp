@@ -1,0 +1,23 @@
+#include "SystemErrorText.h"
+
+#include <system_error>
+
+namespace platform {
+
+std::string TrimSystemMessage(std::string text)
+{
+    while (!text.empty()) {
+        const auto last = static_cast<unsigned char>(text.back());
+        if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7F)
+            break;
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string SystemErrorText(int error)
+{
+    return TrimSystemMessage(std::generic_category().message(error));
+}
+
+} // namespace platform

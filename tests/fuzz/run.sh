@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the settings file fuzz target with clang and runs it under ASan and UBSan,
+# by default for 60 seconds:  tests/fuzz/run.sh [seconds]
+# A broken invariant or a sanitizer report fails the run and leaves the input that caused
+# it in build-fuzz/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+seconds=${1:-60}
+cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
+      >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+UBSAN_OPTIONS=print_stacktrace=1 \
+    build-fuzz/settings_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" tests/fuzz/corpus
