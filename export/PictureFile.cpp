@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include "ImageMimeData.h"
 #include "platform/Error.h"
 
 #include <QDir>
@@ -43,8 +44,7 @@ void SavePictureFile(const QImage& picture, const QString& path)
 
 QMimeData* PictureMimeData(const QImage& picture, const QString& folder, const QString& fileName)
 {
-    auto* data = new QMimeData;
-    data->setImageData(picture);
+    auto* data = new ImageMimeData(picture);
     const QString path = QDir(folder).filePath(fileName);
     try {
         SavePictureFile(picture, path);
