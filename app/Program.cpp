@@ -1,5 +1,7 @@
 #include "Program.h"
 
+#include "SessionEnd.h"
+
 #include "about/TFormAbout.h"
 #include "meter/TForm1.h"
 #include "platform/ErrorBox.h"
@@ -15,6 +17,7 @@ Program::Program(int& argc, char** argv) : application_(argc, argv)
     platform::guarded([this] { form1_->FormCreate(); })();
     formAbout_ = std::make_unique<about::TFormAbout>(form1_.get());
     form1_->setAboutDialog(formAbout_.get());
+    saveWithTheSession(*form1_);
 }
 
 Program::~Program() = default;

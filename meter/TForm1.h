@@ -40,6 +40,9 @@ public:
     // The dialog that "Über..." shows modally.
     void setAboutDialog(QDialog* dialog) { aboutDialog_ = dialog; }
 
+    // The close handler: saves the settings. Also run when the session asks to save.
+    void FormClose();
+
     void Edit1Change();
     void ComboBox1Change();
     void Button2Click();
@@ -83,7 +86,6 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void FormClose();
     settings::PersistentWindow persistentWindow();
 
     QDialog* aboutDialog_ = nullptr;
