@@ -1,12 +1,24 @@
+#include "PlatformChoice.h"
 #include "Program.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    const app::PlatformChoice platform = app::choosePlatform(app::currentSession());
+    if (!platform.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", platform.error.toLocal8Bit().constData());
+        return 1;
+    }
+    if (!platform.platforms.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.platforms);
     // Set before any window exists, so that every window, a start-up error box included,
     // names the desktop entry it belongs to (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_DESKTOP_ID));
     app::Program program(argc, argv);
+    // Programs started from here (the browser) make their own choice.
+    if (!platform.platforms.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
     return program.Run();
 }

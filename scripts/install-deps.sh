@@ -4,11 +4,12 @@ set -euo pipefail
 
 packages=(
     cmake g++ make ccache
-    qt6-base-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-wayland libgtest-dev libbenchmark-dev
     python3-fonttools
     xvfb xauth xdotool xclip x11-utils imagemagick
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
+    weston wl-clipboard openbox
 )
 
 missing=()
