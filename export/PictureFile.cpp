@@ -45,6 +45,8 @@ void SavePictureFile(const QImage& picture, const QString& path)
 QMimeData* PictureMimeData(const QImage& picture, const QString& folder, const QString& fileName)
 {
     auto* data = new ImageMimeData(picture);
+    if (folder.isEmpty())
+        return data;
     const QString path = QDir(folder).filePath(fileName);
     try {
         SavePictureFile(picture, path);
