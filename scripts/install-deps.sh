@@ -6,7 +6,7 @@ packages=(
     cmake g++ make ccache
     qt6-base-dev qt6-wayland libgtest-dev libbenchmark-dev
     python3-fonttools
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
     weston wl-clipboard openbox
