@@ -20,20 +20,25 @@ PlatformChoice choosePlatform(const Session& session)
     if (x11 && x11Plugin)
         usable.append("xcb");
     if (!usable.isEmpty())
-        return {usable.join(';'), {}};
+        return {usable.join(';'), {}, {}};
 
     const auto missing = [](const char* what, const char* package) {
-        return QStringLiteral("Quorvel cannot open a window: Qt's %1 platform plugin is not "
-                              "installed. Install the package %2 (sudo apt install %2).")
-            .arg(QLatin1String(what), QLatin1String(package));
+        const QString name = QLatin1String(package);
+        return PlatformChoice{
+            {},
+            QStringLiteral("Quorvel cannot open a window: Qt's %1 platform plugin is not "
+                           "installed. Install the package %2 (sudo apt install %2).")
+                .arg(QLatin1String(what), name),
+            name};
     };
     if (wayland && !waylandPlugin)
-        return {{}, missing("Wayland", "qt6-wayland")};
+        return missing("Wayland", "qt6-wayland");
     if (x11 && !x11Plugin)
-        return {{}, missing("X11", "libqt6gui6")};
+        return missing("X11", "libqt6gui6");
     return {{},
             QStringLiteral("Quorvel cannot open a window: no graphical session was found "
-                           "(neither WAYLAND_DISPLAY nor DISPLAY is set).")};
+                           "(neither WAYLAND_DISPLAY nor DISPLAY is set)."),
+            {}};
 }
 
 Session currentSession()

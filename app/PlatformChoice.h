@@ -20,6 +20,8 @@ struct PlatformChoice {
     QByteArray platforms;
     // Why no window can be opened, naming what to install; empty when one can.
     QString error;
+    // The Debian package that would let a window open, when one is missing.
+    QString missingPackage;
 };
 
 // Native Wayland on a Wayland session, X11 (XWayland) when the Wayland plugin is

@@ -1,6 +1,8 @@
 #include "PlatformChoice.h"
 #include "Program.h"
+#include "StartFailureNotice.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -9,6 +11,10 @@ int main(int argc, char** argv)
     const app::PlatformChoice platform = app::choosePlatform(app::currentSession());
     if (!platform.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", platform.error.toLocal8Bit().constData());
+        if (!platform.missingPackage.isEmpty()) {
+            QCoreApplication core(argc, argv);
+            app::notifyMissingPackage(platform.missingPackage);
+        }
         return 1;
     }
     if (!platform.platforms.isEmpty())

@@ -8,7 +8,7 @@ packages=(
     python3-fonttools
     xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
     fonts-liberation fonts-dejavu-core
-    desktop-file-utils appstream
+    desktop-file-utils appstream dbus-daemon
     weston wl-clipboard openbox
 )
 

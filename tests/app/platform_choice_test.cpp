@@ -38,16 +38,18 @@ TEST(PlatformChoice, NoUsablePlatformNamesWhatToInstall)
     const struct {
         app::Session session;
         const char* named;
+        const char* package; // for the desktop notification
     } cases[] = {
-        {{"", "wayland-0", "", "wayland", X11Only}, "qt6-wayland"},
-        {{"", "", "", "wayland", {}}, "qt6-wayland"},
-        {{"", "", ":0", "x11", WaylandOnly}, "libqt6gui6"},
-        {{"", "", "", "", Both}, "neither WAYLAND_DISPLAY nor DISPLAY"},
+        {{"", "wayland-0", "", "wayland", X11Only}, "qt6-wayland", "qt6-wayland"},
+        {{"", "", "", "wayland", {}}, "qt6-wayland", "qt6-wayland"},
+        {{"", "", ":0", "x11", WaylandOnly}, "libqt6gui6", "libqt6gui6"},
+        {{"", "", "", "", Both}, "neither WAYLAND_DISPLAY nor DISPLAY", ""},
     };
     for (const auto& c : cases) {
         const app::PlatformChoice choice = choosePlatform(c.session);
         EXPECT_TRUE(choice.platforms.isEmpty());
         EXPECT_TRUE(choice.error.contains(QLatin1String(c.named))) << choice.error.toStdString();
+        EXPECT_EQ(choice.missingPackage, QLatin1String(c.package));
     }
     EXPECT_TRUE(choosePlatform({"", "wayland-0", ":0", "", Both}).error.isEmpty());
 }
