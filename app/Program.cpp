@@ -1,8 +1,11 @@
 #include "Program.h"
 
+#include "SessionEnd.h"
+
 #include "about/TFormAbout.h"
 #include "meter/TForm1.h"
 #include "platform/ErrorBox.h"
+#include "platform/FixedSizeWindow.h"
 
 namespace app {
 
@@ -15,6 +18,9 @@ Program::Program(int& argc, char** argv) : application_(argc, argv)
     platform::guarded([this] { form1_->FormCreate(); })();
     formAbout_ = std::make_unique<about::TFormAbout>(form1_.get());
     form1_->setAboutDialog(formAbout_.get());
+    saveWithTheSession(*form1_);
+    new platform::FixedSizeWindow(form1_.get(), platform::MaximiseRule::KeepLayout);
+    new platform::FixedSizeWindow(formAbout_.get(), platform::MaximiseRule::Refuse);
 }
 
 Program::~Program() = default;

@@ -1,6 +1,7 @@
 #include "MeterExport.h"
 
 #include "export/BitmapImage.h"
+#include "export/ImageMimeData.h"
 #include "export/Resampler.h"
 #include "platform/Error.h"
 
@@ -39,7 +40,7 @@ void PutOnClipboard(const QImage& picture)
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         throw platform::Error(QStringLiteral("Cannot open clipboard"));
-    clipboard->setImage(picture);
+    clipboard->setMimeData(new ImageMimeData(picture));
     // On X11 the copy is only pasteable while we own the selection.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard())
         throw platform::Error(QStringLiteral("Cannot open clipboard"));

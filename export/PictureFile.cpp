@@ -1,5 +1,6 @@
 #include "PictureFile.h"
 
+#include "ImageMimeData.h"
 #include "platform/Error.h"
 
 #include <QBuffer>
@@ -84,8 +85,9 @@ void SavePictureFile(const QImage& picture, const QString& path)
 
 QMimeData* PictureMimeData(const QImage& picture, const QString& folder, const QString& fileName)
 {
-    auto* data = new QMimeData;
-    data->setImageData(picture);
+    auto* data = new ImageMimeData(picture);
+    if (folder.isEmpty())
+        return data;
     const QString path = QDir(folder).filePath(fileName);
     try {
         SavePictureFile(picture, path);

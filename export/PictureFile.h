@@ -25,7 +25,7 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 void SavePictureFile(const QImage& picture, const QString& path);
 
 // The picture for a drag to another program: the image itself, and a PNG file
-// `fileName` in `folder` for programs that take files.
+// `fileName` in `folder` for programs that take files (none when `folder` is empty).
 QMimeData* PictureMimeData(const QImage& picture, const QString& folder, const QString& fileName);
 
 } // namespace exporting

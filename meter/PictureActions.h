@@ -1,9 +1,10 @@
 #pragma once
 
+#include "DragFolder.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPoint>
-#include <QTemporaryDir>
 #include <functional>
 
 class QMenu;
@@ -46,7 +47,7 @@ private:
     QMenu* menu_;
     QPoint pressedAt_;
     bool pressed_ = false;
-    QTemporaryDir dragFolder_;
+    DragFolder dragFolder_;
 };
 
 } // namespace meter

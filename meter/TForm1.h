@@ -41,6 +41,9 @@ public:
     // The dialog that "Über..." shows modally.
     void setAboutDialog(QDialog* dialog) { aboutDialog_ = dialog; }
 
+    // The close handler: saves the settings. Also run when the session asks to save.
+    void FormClose();
+
     void Edit1Change();
     void ComboBox1Change();
     void Button2Click();
@@ -85,7 +88,6 @@ private:
     void createControls();
     void connectHandlers();
     void describeMeter();
-    void FormClose();
     settings::PersistentWindow persistentWindow();
 
     QDialog* aboutDialog_ = nullptr;

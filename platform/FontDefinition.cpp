@@ -10,6 +10,9 @@ void applyFont(QWidget* control, const FontDefinition& definition, const char* f
     if (fallbackFamily)
         font.setFamilies({QString::fromUtf8(definition.family), QString::fromUtf8(fallbackFamily)});
     font.setPixelSize(definition.pixelSize);
+    // Qt drops hinting whenever it scales the screen; naming it keeps the glyphs, and so
+    // the copied picture, the same at every screen scale and font DPI.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setBold(definition.bold);
     font.setUnderline(definition.underline);
     control->setFont(font);

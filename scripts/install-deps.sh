@@ -4,12 +4,13 @@ set -euo pipefail
 
 packages=(
     cmake g++ make ccache
-    qt6-base-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-wayland libgtest-dev libbenchmark-dev
     python3-fonttools
-    xvfb xauth xdotool xclip x11-utils imagemagick
-    dbus at-spi2-core python3-pyatspi
+    xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
+    dbus dbus-daemon at-spi2-core python3-pyatspi
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
+    weston wl-clipboard openbox
     dpkg-dev lintian
     clang libclang-rt-14-dev
 )

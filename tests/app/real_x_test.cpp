@@ -104,9 +104,14 @@ TEST_F(MeterOnX, CopyButtonPutsTheMeterOnTheClipboardForOtherPrograms)
     QProcess targets;
     targets.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "TARGETS", "-o"});
     targets.waitForFinished(10000);
-    const QByteArray offered = targets.readAllStandardOutput();
-    EXPECT_TRUE(offered.contains("image/png") && offered.contains("image/bmp"))
-        << offered.constData();
+    // PNG first, then BMP, and no lossy or odd format beside X's own bookkeeping targets.
+    QStringList images;
+    for (const QString& target : QString::fromUtf8(targets.readAllStandardOutput()).split('\n')) {
+        if (!target.isEmpty() && target != "TARGETS" && target != "MULTIPLE" &&
+            target != "TIMESTAMP" && target != "SAVE_TARGETS")
+            images.append(target);
+    }
+    EXPECT_EQ(images, QStringList({"image/png", "image/bmp"})) << images.join(' ').toStdString();
 
     // A window lying over the meter does not get into the copy.
     QWidget cover;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -118,6 +119,24 @@ TEST_F(PictureActionsTest, DragCarriesThePictureAndAPngFile)
     const QString file = data->urls()[0].toLocalFile();
     EXPECT_TRUE(file.endsWith(QLatin1String("/Quorvel.png")));
     EXPECT_EQ(decoded(file), expected);
+}
+
+TEST(PictureDragFolder, MadeOnlyByADragAndGoneWithTheWindow)
+{
+    QTemporaryDir temp;
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
+    const auto folders = [&] {
+        return QDir(temp.path()).entryList({"quorvel-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    {
+        meter::TForm1 window;
+        EXPECT_TRUE(folders().isEmpty()) << "a start leaves no folder behind";
+        std::unique_ptr<QMimeData>(window.pictureActions->DragData());
+        EXPECT_EQ(folders().size(), 1);
+    }
+    EXPECT_TRUE(folders().isEmpty());
+    qputenv("TMPDIR", previous);
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+// The meter window's settings saved when the session asks, without the window closing,
+// and the termination signals handled in the program's own event loop.
+#include "app/SessionEnd.h"
+#include "meter/TForm1.h"
+#include "platform/RadioButton.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SessionSave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
+        form_.show();
+        app::saveWithTheSession(form_);
+        form_.RadioButton5->setChecked(true);
+    }
+
+    QString settings() const
+    {
+        QFile file(home_.filePath(QStringLiteral("Quorvel/settings.reg")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir home_;
+    meter::TForm1 form_;
+};
+
+TEST_F(SessionSave, CommitRequestSavesAndKeepsTheWindowOpen)
+{
+    // QSessionManager cannot be made outside Qt; the handler does not look at it.
+    alignas(std::max_align_t) char sessionManager[256] = {};
+    void* arguments[] = {nullptr, sessionManager};
+    const QMetaMethod signal = QMetaMethod::fromSignal(&QGuiApplication::commitDataRequest);
+    QMetaObject::activate(qApp, signal.enclosingMetaObject(),
+                          signal.methodIndex() - signal.enclosingMetaObject()->methodOffset(),
+                          arguments);
+    EXPECT_TRUE(settings().contains(QStringLiteral("\"LimeBG\"=dword:00000001")));
+    EXPECT_TRUE(form_.isVisible());
+}
+
+TEST_F(SessionSave, TerminationSignalClosesTheWindowOnce)
+{
+    ::raise(SIGTERM);
+    for (int attempt = 0; attempt < 100 && form_.isVisible(); ++attempt)
+        QTest::qWait(50);
+    EXPECT_FALSE(form_.isVisible());
+    EXPECT_TRUE(settings().contains(QStringLiteral("\"LimeBG\"=dword:00000001")));
+
+    // A second signal while the program ends changes nothing.
+    QFile::remove(home_.filePath(QStringLiteral("Quorvel/settings.reg")));
+    ::raise(SIGHUP);
+    QTest::qWait(100);
+    EXPECT_TRUE(settings().isEmpty());
+}
+
+} // namespace
