@@ -1,6 +1,6 @@
 #include "Knob.h"
 
-#include "Palette.h"
+#include "drawing/Palette.h"
 #include "resources/BodyGeometry.h"
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace artwork {
+
+namespace palette = drawing::palette;
 namespace {
 
 constexpr double BarHalfWidth = 3.75;
