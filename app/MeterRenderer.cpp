@@ -1,15 +1,14 @@
 #include "MeterRenderer.h"
 
+#include "StandardOutput.h"
+
 #include "export/PictureFile.h"
 #include "meter/TForm1.h"
 #include "platform/ComboBox.h"
 #include "platform/Error.h"
 #include "platform/RadioButton.h"
 
-#include <QFile>
-#include <QImageWriter>
 #include <QLineEdit>
-#include <cstdio>
 
 namespace app {
 
@@ -28,17 +27,14 @@ QImage RenderMeterPicture(const RenderRequest& request)
 
 QString WritePicture(const QImage& picture, const RenderRequest& request)
 {
-    if (request.output == QLatin1String("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly))
-            return QStringLiteral("cannot write to standard output");
-        QImageWriter writer(&out, "PNG");
-        if (!writer.write(picture))
-            return QStringLiteral("cannot write to standard output: %1").arg(writer.errorString());
-        return {};
-    }
     try {
-        exporting::SavePictureFile(picture, request.output);
+        if (request.output != QLatin1String("-")) {
+            exporting::SavePictureFile(picture, request.output);
+            return {};
+        }
+        const QString error = writeStandardOutput(exporting::encodePicture(picture, "PNG"));
+        if (!error.isEmpty())
+            return QStringLiteral("cannot write to standard output: %1").arg(error);
     } catch (const platform::Error& error) {
         return error.message();
     }

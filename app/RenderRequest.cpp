@@ -3,6 +3,10 @@
 #include "export/PictureFile.h"
 #include "meter/RangeTable.h"
 
+#include <QCommandLineParser>
+#include <QFile>
+
+#include <algorithm>
 #include <map>
 
 namespace app {
@@ -30,72 +34,143 @@ QString rangeNames()
     return names.join(QStringLiteral(", "));
 }
 
+// Every option quorvel-render takes, in the order the help lists them.
+QList<QCommandLineOption> renderOptions()
+{
+    return {
+        {QStringLiteral("reading"), QStringLiteral("the reading on the display (default 0.0000)"),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("range"),
+         QStringLiteral("%1\n(default: Volt, as the program starts)").arg(rangeNames()),
+         QStringLiteral("NAME|0-7")},
+        {QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
+         QStringLiteral("100|75|50")},
+        {QStringLiteral("background"),
+         QStringLiteral("the colour around the meter (default white)"),
+         QStringLiteral("white|pink")},
+        {QStringLiteral("output"),
+         QStringLiteral("a .png or .bmp file, or - for PNG on standard output"),
+         QStringLiteral("FILE")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help")},
+        {QStringLiteral("version"), QStringLiteral("show the version")},
+    };
+}
+
+// How the help shows an option: "-h, --help", "--size 100|75|50".
+QString synopsis(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QLatin1Char(' ') + option.valueName();
+    return text;
+}
+
+// QCommandLineParser's complaint in the words of the other checks.
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("unknown option \"%1%2\"")
+            .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
+                 unknown.first());
+    // Its other complaint is an option without its value, which can only be the last argument.
+    const QString last = arguments.isEmpty() ? QString() : arguments.last();
+    for (const QCommandLineOption& option : renderOptions()) {
+        if (!option.valueName().isEmpty() && last.startsWith(QLatin1Char('-')) &&
+            option.names().contains(last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1)))
+            return QStringLiteral("%1 needs a value").arg(last);
+    }
+    return parser.errorText();
+}
+
+// A byte string for a message, with every byte outside printable ASCII as \xHH.
+QString escaped(const QByteArray& raw)
+{
+    QString text;
+    for (const char byte : raw) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7f)
+            text += QLatin1Char(byte);
+        else
+            text += QStringLiteral("\\x%1").arg(
+                QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+    }
+    return text;
+}
+
 } // namespace
 
 QString RenderUsage()
 {
-    return QStringLiteral(
-               "Usage: quorvel-render [options] --output FILE\n"
-               "Draws the Quorvel meter picture, as its copy button makes it, into a file.\n"
-               "\n"
-               "  --reading TEXT           the reading on the display (default 0.0000)\n"
-               "  --range NAME|0-7         %1\n"
-               "                           (default: Volt, as the program starts)\n"
-               "  --size 100|75|50         the picture's size in percent (default 100)\n"
-               "  --background white|pink  the colour around the meter (default white)\n"
-               "  --output FILE            a .png or .bmp file, or - for PNG on standard output\n"
-               "  --help                   show this help\n"
-               "  --version                show the version\n")
-        .arg(rangeNames());
+    QString usage = QStringLiteral(
+        "Usage: quorvel-render [options] --output FILE\n"
+        "Draws the Quorvel meter picture, as its copy button makes it, into a file.\n\n");
+    const QList<QCommandLineOption> options = renderOptions();
+    QStringList synopses;
+    for (const QCommandLineOption& option : options)
+        synopses << synopsis(option);
+    qsizetype width = 0;
+    for (const QString& synopsis : synopses)
+        width = std::max(width, synopsis.size());
+    const QString indent(width + 4, QLatin1Char(' '));
+    for (int i = 0; i < options.size(); ++i) {
+        usage += QStringLiteral("  %1  ").arg(synopses[i], -int(width));
+        usage += options[i].description().replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
+        usage += QLatin1Char('\n');
+    }
+    return usage;
 }
 
 RenderCommand ParseRenderArguments(const QStringList& arguments)
 {
-    RenderRequest request;
-    bool hasOutput = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& option = arguments[i];
-        if (option == QLatin1String("--help") || option == QLatin1String("-h"))
-            return ShowHelp{};
-        if (option == QLatin1String("--version"))
-            return ShowVersion{};
-        static const QStringList withValue = {"--reading", "--range", "--size", "--background",
-                                              "--output"};
-        if (!withValue.contains(option))
-            return UsageError{QStringLiteral("unknown option \"%1\"").arg(option)};
-        if (i + 1 >= arguments.size())
-            return UsageError{QStringLiteral("%1 needs a value").arg(option)};
-        const QString value = arguments[++i];
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(renderOptions());
+    if (!parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments))
+        return UsageError{parseError(parser, arguments)};
+    if (parser.isSet(QStringLiteral("help")))
+        return ShowHelp{};
+    if (parser.isSet(QStringLiteral("version")))
+        return ShowVersion{};
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError{
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first())};
 
-        if (option == QLatin1String("--reading")) {
-            request.reading = value;
-        } else if (option == QLatin1String("--range")) {
-            request.range = rangeIndex(value);
-            if (request.range < 0)
-                return UsageError{QStringLiteral("unknown range \"%1\" (one of %2, or 0 to 7)")
-                                      .arg(value, rangeNames())};
-        } else if (option == QLatin1String("--size")) {
-            static const std::map<QString, PictureSize> sizes = {{"100", PictureSize::Full},
-                                                                 {"75", PictureSize::ThreeQuarters},
-                                                                 {"50", PictureSize::Half}};
-            const auto size = sizes.find(value);
-            if (size == sizes.end())
-                return UsageError{QStringLiteral("unknown size \"%1\" (100, 75 or 50)").arg(value)};
-            request.size = size->second;
-        } else if (option == QLatin1String("--background")) {
-            if (value.compare(QLatin1String("white"), Qt::CaseInsensitive) == 0)
-                request.background = Background::White;
-            else if (value.compare(QLatin1String("pink"), Qt::CaseInsensitive) == 0)
-                request.background = Background::Pink;
-            else
-                return UsageError{
-                    QStringLiteral("unknown background \"%1\" (white or pink)").arg(value)};
-        } else {
-            hasOutput = true;
-            request.output = value;
-        }
+    RenderRequest request;
+    if (parser.isSet(QStringLiteral("reading")))
+        request.reading = parser.value(QStringLiteral("reading"));
+    if (parser.isSet(QStringLiteral("range"))) {
+        const QString value = parser.value(QStringLiteral("range"));
+        request.range = rangeIndex(value);
+        if (request.range < 0)
+            return UsageError{QStringLiteral("unknown range \"%1\" (one of %2, or 0 to 7)")
+                                  .arg(value, rangeNames())};
     }
-    if (!hasOutput || request.output.isEmpty())
+    if (parser.isSet(QStringLiteral("size"))) {
+        static const std::map<QString, PictureSize> sizes = {{"100", PictureSize::Full},
+                                                             {"75", PictureSize::ThreeQuarters},
+                                                             {"50", PictureSize::Half}};
+        const QString value = parser.value(QStringLiteral("size"));
+        const auto size = sizes.find(value);
+        if (size == sizes.end())
+            return UsageError{QStringLiteral("unknown size \"%1\" (100, 75 or 50)").arg(value)};
+        request.size = size->second;
+    }
+    if (parser.isSet(QStringLiteral("background"))) {
+        const QString value = parser.value(QStringLiteral("background"));
+        if (value.compare(QLatin1String("white"), Qt::CaseInsensitive) == 0)
+            request.background = Background::White;
+        else if (value.compare(QLatin1String("pink"), Qt::CaseInsensitive) == 0)
+            request.background = Background::Pink;
+        else
+            return UsageError{
+                QStringLiteral("unknown background \"%1\" (white or pink)").arg(value)};
+    }
+    request.output = parser.value(QStringLiteral("output"));
+    if (request.output.isEmpty())
         return UsageError{
             QStringLiteral("no output file given (--output FILE, or - for standard output)")};
     if (request.output != QLatin1String("-") &&
@@ -103,6 +178,21 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         return UsageError{QStringLiteral("cannot tell the format of \"%1\": use .png or .bmp")
                               .arg(request.output)};
     return request;
+}
+
+RenderCommand ParseRenderArguments(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString text = QFile::decodeName(raw);
+        if (QFile::encodeName(text) != raw)
+            return UsageError{
+                QStringLiteral("\"%1\" is not UTF-8 text (file names and readings must be UTF-8)")
+                    .arg(escaped(raw))};
+        arguments << text;
+    }
+    return ParseRenderArguments(arguments);
 }
 
 } // namespace app

@@ -29,6 +29,11 @@ using RenderCommand = std::variant<RenderRequest, ShowHelp, ShowVersion, UsageEr
 // Reads quorvel-render's arguments (without the program name).
 RenderCommand ParseRenderArguments(const QStringList& arguments);
 
+// Reads the program's arguments as the system hands them over, program name first.
+// An argument that is not UTF-8 is refused: a file name would not survive the
+// conversion to text, and the picture must never go to another name than asked.
+RenderCommand ParseRenderArguments(int argc, const char* const* argv);
+
 QString RenderUsage();
 
 } // namespace app

@@ -1,6 +1,7 @@
 // quorvel-render: the meter picture without a window, for documentation pipelines.
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
+#include "StandardOutput.h"
 #include "meter/InstallDigitFont.h"
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
@@ -21,10 +22,29 @@ int fail(const QString& message)
     return 1;
 }
 
+// Standard output is checked like any file: a text that cannot be written is an error.
+int show(const QString& text)
+{
+    const QString error = app::writeStandardOutput(text.toLocal8Bit() + '\n');
+    return error.isEmpty() ? 0
+                           : fail(QStringLiteral("cannot write to standard output: %1").arg(error));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    app::prepareStandardStreams();
+    // Read before the application object takes out the arguments Qt knows itself.
+    const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
+    if (std::holds_alternative<app::ShowHelp>(command))
+        return show(app::RenderUsage());
+    if (std::holds_alternative<app::ShowVersion>(command))
+        return show(QStringLiteral("quorvel-render " QUORVEL_VERSION));
+    if (const auto* error = std::get_if<app::UsageError>(&command))
+        return fail(error->message + QStringLiteral("; see --help"));
+    const auto& request = std::get<app::RenderRequest>(command);
+
     // Draws without any display, and keeps Qt's own chatter out of the output.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -32,19 +52,6 @@ int main(int argc, char** argv)
             printLine(stderr, message);
     });
     platform::Application application(argc, argv);
-
-    const app::RenderCommand command = app::ParseRenderArguments(application.arguments().mid(1));
-    if (std::holds_alternative<app::ShowHelp>(command)) {
-        printLine(stdout, app::RenderUsage());
-        return 0;
-    }
-    if (std::holds_alternative<app::ShowVersion>(command)) {
-        printLine(stdout, QStringLiteral("quorvel-render " QUORVEL_VERSION));
-        return 0;
-    }
-    if (const auto* error = std::get_if<app::UsageError>(&command))
-        return fail(error->message + QStringLiteral("; see --help"));
-    const auto& request = std::get<app::RenderRequest>(command);
 
     QString handlerError;
     platform::setErrorReporter([&](const QString& text) { handlerError = text; });

@@ -2,12 +2,16 @@
 
 #include "platform/Error.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QUrl>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace exporting {
 
@@ -21,6 +25,30 @@ QByteArray PictureFormatFor(const QString& path)
     return {};
 }
 
+QByteArray encodePicture(const QImage& picture, const QByteArray& format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(picture))
+        throw platform::Error(writer.errorString());
+    return bytes;
+}
+
+bool writeAll(QIODevice& device, const QByteArray& bytes)
+{
+    // A write may take only part of the bytes without an error, as when the disk fills
+    // up midway; writing the rest then fails and says why.
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 void SavePictureFile(const QImage& picture, const QString& path)
 {
     const auto failed = [&](const QString& reason) {
@@ -29,14 +57,27 @@ void SavePictureFile(const QImage& picture, const QString& path)
     const QByteArray format = PictureFormatFor(path);
     if (format.isEmpty())
         throw failed(QStringLiteral("Only .png and .bmp files can be written"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed(file.errorString());
-    QImageWriter writer(&file, format);
-    if (!writer.write(picture)) {
-        file.cancelWriting();
-        throw failed(writer.errorString());
+    QByteArray bytes;
+    try {
+        bytes = encodePicture(picture, format);
+    } catch (const platform::Error& error) {
+        throw failed(error.message());
     }
+
+    // Unbuffered, so that every write reaches the file at once and its error is ours to see.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw failed(file.errorString());
+    const auto cancelled = [&](const QString& reason) {
+        file.cancelWriting();
+        return failed(reason);
+    };
+    if (!writeAll(file, bytes))
+        throw cancelled(file.errorString());
+    // QSaveFile ignores the result of its own sync, but a full disk or quota on a network
+    // file system may only show there. EINVAL: the file cannot be synced at all.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+        throw cancelled(qt_error_string(errno));
     if (!file.commit())
         throw failed(file.errorString());
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
 class QMimeData;
 
 namespace exporting {
@@ -10,8 +11,16 @@ namespace exporting {
 // The image format a file name asks for by its extension: "PNG", "BMP", or empty.
 QByteArray PictureFormatFor(const QString& path);
 
+// The picture encoded in `format` ("PNG" or "BMP"). Throws platform::Error on failure.
+QByteArray encodePicture(const QImage& picture, const QByteArray& format);
+
+// Writes all of `bytes` to `device`. Returns false on the first failed write; the
+// device's errorString() then says why (from errno for files: "No space left on device").
+bool writeAll(QIODevice& device, const QByteArray& bytes);
+
 // Writes the picture to `path` in the format its extension names. The file is
-// replaced only once the whole picture is written.
+// replaced only once the whole picture is written and synced; on any error the
+// old file stays untouched and no partial file is left.
 // Throws platform::Error "Cannot save file "<path>". <reason>" on failure.
 void SavePictureFile(const QImage& picture, const QString& path);
 

@@ -5,13 +5,18 @@
 #include "platform/ErrorBox.h"
 #include "platform/RadioButton.h"
 
+#include "TinyDisk.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,9 +28,13 @@ struct Rendered {
     QString err;
 };
 
-Rendered render(const QStringList& arguments)
+// Runs quorvel-render; `inChild` runs in the child before it starts, to set up its
+// standard output (only system calls there).
+Rendered render(const QStringList& arguments, const std::function<void()>& inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(QUORVEL_RENDER), arguments);
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -74,6 +83,44 @@ TEST(RenderArguments, BadInputIsAUsageError)
             << arguments.join(' ').toStdString();
     EXPECT_TRUE(std::holds_alternative<app::ShowHelp>(ParseRenderArguments({"--help"})));
     EXPECT_TRUE(std::holds_alternative<app::ShowVersion>(ParseRenderArguments({"--version"})));
+}
+
+TEST(RenderArguments, UsualOptionFormsAndStrayArguments)
+{
+    const auto command = ParseRenderArguments({"--size=50", "--output=meter.png", "--size", "75"});
+    const auto* request = std::get_if<app::RenderRequest>(&command);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->output, QStringLiteral("meter.png"));
+    EXPECT_EQ(request->size, app::PictureSize::ThreeQuarters) << "the last one counts";
+    EXPECT_TRUE(std::holds_alternative<app::ShowHelp>(ParseRenderArguments({"-h"})));
+
+    const std::pair<QStringList, const char*> errors[] = {
+        {{"--output", "a.png", "b.png"}, "unexpected argument \"b.png\""},
+        {{"--colour", "pink", "--output", "a.png"}, "unknown option \"--colour\""},
+        {{"--output", "a.png", "--range"}, "--range needs a value"},
+    };
+    for (const auto& [arguments, message] : errors) {
+        const auto error = ParseRenderArguments(arguments);
+        ASSERT_TRUE(std::holds_alternative<app::UsageError>(error)) << message;
+        EXPECT_EQ(std::get<app::UsageError>(error).message.toStdString(), message);
+    }
+}
+
+TEST(RenderArguments, ArgumentsThatAreNotUtf8AreRefused)
+{
+    const char* notUtf8[] = {"quorvel-render", "--output", "out\xff.png"};
+    const auto refused = ParseRenderArguments(3, notUtf8);
+    ASSERT_TRUE(std::holds_alternative<app::UsageError>(refused));
+    EXPECT_TRUE(std::get<app::UsageError>(refused).message.startsWith("\"out\\xFF.png\" "));
+
+    const char* utf8[] = {"quorvel-render", "--reading",
+                          "\xc2\xb1"
+                          "1.5",
+                          "--output", "Mess\xc3\xa4.png"};
+    const auto taken = ParseRenderArguments(5, utf8);
+    ASSERT_TRUE(std::holds_alternative<app::RenderRequest>(taken));
+    EXPECT_EQ(std::get<app::RenderRequest>(taken).reading, QStringLiteral("±1.5"));
+    EXPECT_EQ(std::get<app::RenderRequest>(taken).output, QStringLiteral("Messä.png"));
 }
 
 // The picture the copy button of a real window puts on the clipboard.
@@ -173,6 +220,81 @@ TEST_F(RenderProgram, BadInputGivesOneLineAndWritesNothing)
         << "nothing partial left behind";
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
+}
+
+TEST_F(RenderProgram, AFullDiskFailsTheSaveAndKeepsTheOldFile)
+{
+    TinyDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.notMountedBecause().toStdString();
+    QFile old(disk.filePath("keep.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old picture");
+    old.close();
+    disk.fillLeaving(4096); // room for the beginning of a picture, not for all of it
+
+    for (const char* name : {"keep.png", "new.png", "new.bmp"}) {
+        const QString path = disk.filePath(QString::fromLatin1(name));
+        const Rendered result = render({"--output", path});
+        EXPECT_EQ(result.exitCode, 1) << name;
+        EXPECT_EQ(
+            result.err.toStdString(),
+            QStringLiteral("quorvel-render: Cannot save file \"%1\". No space left on device\n")
+                .arg(path)
+                .toStdString());
+    }
+    EXPECT_EQ(disk.files().join('/').toStdString(), "filler/keep.png")
+        << "nothing partial left behind";
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old picture"));
+}
+
+TEST_F(RenderProgram, FailedWritesToStandardOutputAreReported)
+{
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]); // a reader that went away before reading
+    const int pipeWriteEnd = pipeEnds[1];
+
+    const struct {
+        const char* name;
+        std::function<void()> inChild;
+        const char* reason;
+    } cases[] = {
+        {"/dev/full", [] { ::dup2(::open("/dev/full", O_WRONLY), 1); }, "No space left on device"},
+        {"closed", [] { ::close(1); }, "Bad file descriptor"},
+        {"read-only", [] { ::dup2(::open("/dev/null", O_RDONLY), 1); }, "Bad file descriptor"},
+        {"closed pipe", [=] { ::dup2(pipeWriteEnd, 1); }, "Broken pipe"},
+    };
+    for (const auto& output : cases) {
+        for (const QStringList& arguments : {QStringList{"--output", "-"}, {"--help"}}) {
+            const Rendered result = render(arguments, output.inChild);
+            EXPECT_EQ(result.exitCode, 1) << output.name << " " << arguments[0].toStdString();
+            EXPECT_EQ(result.err.toStdString(),
+                      "quorvel-render: cannot write to standard output: " +
+                          std::string(output.reason) + "\n");
+        }
+    }
+    ::close(pipeWriteEnd);
+}
+
+TEST_F(RenderProgram, FileNamesAreNeverChanged)
+{
+    // A name in UTF-8 is written as given; one that is not is refused, never altered.
+    const Rendered utf8 = render({"--output", dir.filePath(QStringLiteral("Messgerät.png"))});
+    EXPECT_EQ(utf8.exitCode, 0) << utf8.err.toStdString();
+
+    QProcess shell;
+    shell.start("sh", {"-c", R"(exec "$0" --output "$1$(printf '\377').png")", QUORVEL_RENDER,
+                       dir.filePath("out")});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_EQ(shell.readAllStandardError().toStdString(),
+              ("quorvel-render: \"" + QFile::encodeName(dir.path()) +
+               "/out\\xFF.png\" is not UTF-8 text (file names and readings must be "
+               "UTF-8); see --help\n")
+                  .toStdString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join('/').toStdString(), "Messgerät.png");
 }
 
 TEST_F(RenderProgram, HelpAndVersion)

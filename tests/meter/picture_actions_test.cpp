@@ -3,6 +3,8 @@
 #include "platform/Picture.h"
 #include "platform/RadioButton.h"
 
+#include "TinyDisk.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
@@ -80,6 +82,30 @@ TEST_F(PictureActionsTest, MenuSavesThePictureAsPngOrBmp)
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot save file \"%1\". ").arg(answer)))
         << errors[0].toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(PictureActionsTest, SavingOnAFullDiskSaysWhyAndKeepsTheOldFile)
+{
+    TinyDisk disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.notMountedBecause().toStdString();
+    const QString path = disk.filePath("meter.png");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old picture");
+    old.close();
+    disk.fillLeaving(4096); // room for the beginning of the picture, not for all of it
+
+    form->pictureActions->askSaveFileName = [&](QWidget*) { return path; };
+    action(QStringLiteral("Bild speichern unter…"))->trigger();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].toStdString(),
+              QStringLiteral("Cannot save file \"%1\". No space left on device.")
+                  .arg(path)
+                  .toStdString());
+    EXPECT_EQ(disk.files().join('/').toStdString(), "filler/meter.png");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old picture"));
 }
 
 TEST_F(PictureActionsTest, DragCarriesThePictureAndAPngFile)
