@@ -35,8 +35,13 @@ QImage renderMeter(const MeterScene& scene, double scale)
         painter.scale(size.width() / double(MeterWidth), size.height() / double(MeterHeight));
         drawMeter(painter, scene);
     }
-    return picture.convertToFormat(scene.background.alpha() == 255 ? QImage::Format_RGB32
-                                                                   : QImage::Format_ARGB32);
+    picture = picture.convertToFormat(scene.background.alpha() == 255 ? QImage::Format_RGB32
+                                                                      : QImage::Format_ARGB32);
+    // The same physical size at every scale: the 1:1 picture is 96 dpi.
+    const int dotsPerMetre = int(std::lround(96 * scale / 0.0254));
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    return picture;
 }
 
 } // namespace drawing

@@ -21,7 +21,8 @@ void drawMeter(QPainter& painter, const MeterScene& scene);
 QSize meterPixelSize(double scale);
 
 // The meter drawn at the scale, antialiased. Opaque (RGB32) when the background
-// is, else ARGB32 with the background left see-through.
+// is, else ARGB32 with the background left see-through. Its resolution is
+// 96 × scale dpi, so that it prints as large as the 1:1 picture.
 QImage renderMeter(const MeterScene& scene, double scale);
 
 } // namespace drawing
