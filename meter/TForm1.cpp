@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "CrispMeter.h"
 #include "Form1Definition.h"
 #include "InstallDigitFont.h"
 #include "PictureActions.h"
@@ -155,6 +156,7 @@ void TForm1::createControls()
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Checked before its handler is connected, so the handler does not run here.
     RadioButton4->setChecked(true);
+    new CrispMeter(*this);
 }
 
 void TForm1::connectHandlers()
