@@ -2,6 +2,7 @@
 
 #include "CrispMeter.h"
 #include "Form1Definition.h"
+#include "FormScene.h"
 #include "InstallDigitFont.h"
 #include "PictureActions.h"
 #include "RangeTable.h"
@@ -163,6 +164,7 @@ void TForm1::connectHandlers()
 {
     pictureActions = new PictureActions(
         Image1, [this] { return ExportPicture(); }, [this] { Button1Click(); });
+    pictureActions->offerDrawing([this] { return FormScene(*this); });
     using platform::guarded;
     connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
     connect(ComboBox1, &platform::ComboBox::changed, this, guarded([this] { ComboBox1Change(); }));
