@@ -2,6 +2,7 @@
 
 #include "BodyLayout.h"
 #include "Colour.h"
+#include "Layers.h"
 #include "Palette.h"
 #include "PrintedText.h"
 #include "resources/BodyGeometry.h"
@@ -9,6 +10,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 namespace drawing {
 namespace {
@@ -30,14 +34,6 @@ QPointF point(double x, double y)
     return {x + 0.5, y + 0.5};
 }
 
-QPainterPath roundedBox(const RoundedBox& box)
-{
-    QPainterPath path;
-    path.addRoundedRect(QRectF(point(box.left, box.top), point(box.right, box.bottom)), box.radius,
-                        box.radius);
-    return path;
-}
-
 QPainterPath disc(double x, double y, double radius)
 {
     QPainterPath path;
@@ -45,48 +41,80 @@ QPainterPath disc(double x, double y, double radius)
     return path;
 }
 
-// The half of the picture whose edges face the light (top and left), split at
-// the top-right and bottom-left corners.
-QPainterPath litSide()
+// The box, grown outwards by `grow` (its corners rounder by as much).
+QPainterPath roundedBox(const RoundedBox& box, double grow = 0)
 {
     QPainterPath path;
-    path.moveTo(0, 0);
-    path.lineTo(101, 0);
-    path.lineTo(CasingRight, CasingTop);
-    path.lineTo(CasingRight - 12, CasingTop + 12);
-    path.lineTo(CasingLeft + 12, CasingBottom - 12);
-    path.lineTo(CasingLeft, CasingBottom);
-    path.lineTo(0, 197);
+    const QRectF rect(point(box.left, box.top), point(box.right, box.bottom));
+    path.addRoundedRect(rect.adjusted(-grow, -grow, grow, grow), box.radius + grow,
+                        box.radius + grow);
+    return path;
+}
+
+// The casing's outline moved inwards by `inset`.
+QPainterPath casingInset(double inset)
+{
+    const double l = std::max(LeftCornerRadius - inset, 0.0);
+    const double r = std::max(RightCornerRadius - inset, 0.0);
+    const double left = CasingLeft + inset, top = CasingTop + inset;
+    const double right = CasingRight - inset, bottom = CasingBottom - inset;
+    QPainterPath path;
+    path.moveTo(left + l, top);
+    path.lineTo(right - r, top);
+    path.arcTo(right - 2 * r, top, 2 * r, 2 * r, 90, -90);
+    path.lineTo(right, bottom - r);
+    path.arcTo(right - 2 * r, bottom - 2 * r, 2 * r, 2 * r, 0, -90);
+    path.lineTo(left + l, bottom);
+    path.arcTo(left, bottom - 2 * l, 2 * l, 2 * l, 270, -90);
+    path.lineTo(left, top + l);
+    path.arcTo(left, top, 2 * l, 2 * l, 180, -90);
     path.closeSubpath();
     return path;
 }
 
-// The part of `area` within `reach` of the edge.
-QPainterPath nearEdge(const QPainterPath& edge, double reach, const QPainterPath& area)
+// The area between two nested outlines.
+QPainterPath ring(const QPainterPath& outer, const QPainterPath& inner)
 {
-    QPainterPathStroker stroker;
-    stroker.setWidth(2 * reach);
-    return stroker.createStroke(edge).intersected(area);
+    QPainterPath path = outer;
+    path.addPath(inner);
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
 }
 
-// Light on a rounded edge: bands along it, strongest at the edge, brighter where
-// it faces the light and darker on the other side. `inverted` for edges that slope
-// down into a recess, which are dark where the light comes from. Drawn as plain
-// geometry, without clipping, so that every vector format keeps it.
-void shadeEdge(QPainter& painter, const QPainterPath& edge, double reach, double strength,
-               bool inverted, const QPainterPath& area)
+// A shade that brightens the edges facing the light (top and left) and darkens the
+// others, split along the diagonal from the casing's top-right to its bottom-left
+// corner. `inverted` for edges that slope down into a recess, which are dark where
+// the light comes from.
+QLinearGradient edgeLight(double strength, bool inverted)
 {
-    const QPainterPath lit = area.intersected(litSide());
-    const QPainterPath unlit = area.subtracted(litSide());
-    for (int side = 0; side < 2; ++side) {
-        QColor colour = (side == 0) != inverted ? Qt::white : Qt::black;
-        colour.setAlphaF(float(strength * 0.33));
-        for (double part : {1.0, 0.62, 0.25})
-            painter.fillPath(nearEdge(edge, reach * part, side == 0 ? lit : unlit), colour);
-    }
+    const QPointF from(CasingRight, CasingTop), to(CasingLeft, CasingBottom);
+    const QPointF middle = (from + to) / 2;
+    QPointF across(to.y() - from.y(), from.x() - to.x()); // towards the lower right
+    across /= std::hypot(across.x(), across.y());
+    QLinearGradient gradient(middle - across * 120, middle + across * 120);
+    QColor light(Qt::white), dark(Qt::black);
+    light.setAlphaF(float(strength));
+    dark.setAlphaF(float(strength));
+    if (inverted)
+        std::swap(light, dark);
+    gradient.setColorAt(0, light);
+    gradient.setColorAt(0.5, light);
+    gradient.setColorAt(0.5001, dark);
+    gradient.setColorAt(1, dark);
+    return gradient;
 }
 
-void drawCasing(QPainter& painter)
+// Light on a rounded edge: bands along it, strongest at the edge. Plain geometry,
+// without clipping, so that every vector format keeps it.
+void shadeEdge(Layers& layers, const std::function<QPainterPath(double)>& outlineAt, double reach,
+               double strength, bool inverted)
+{
+    for (double part : {1.0, 0.62, 0.25})
+        layers.fill(ring(outlineAt(0), outlineAt(reach * part)),
+                    edgeLight(strength * 0.33, inverted));
+}
+
+void drawCasing(Layers& layers)
 {
     const QPainterPath casing = casingOutline();
 
@@ -96,58 +124,59 @@ void drawCasing(QPainter& painter)
     overall.setFinalStop(2.0 / 101.0 / span, 2.0 / 197.0 / span);
     overall.setColorAt(0, toQColor(palette::Casing));
     overall.setColorAt(1, toQColor(darken(palette::Casing, 0.20)));
-    painter.fillPath(casing, overall);
+    layers.fill(casing, overall);
 
-    shadeEdge(painter, casing, 4.0, 0.55, false, casing);
-    shadeEdge(painter, roundedBox(FaceOuter), 2.5, 0.42, true, casing);
-    painter.fillPath(nearEdge(casing, 1.0, casing), toQColor(palette::CasingRim, 0.55));
+    shadeEdge(layers, casingInset, 4.0, 0.55, false);
+    // Around the face the casing slopes down to it.
+    shadeEdge(
+        layers, [](double d) { return roundedBox(FaceOuter, d); }, 2.5, 0.42, true);
+    layers.fill(ring(casing, casingInset(1.0)), toQColor(palette::CasingRim, 0.55));
 }
 
-void drawFace(QPainter& painter)
+void drawFace(Layers& layers)
 {
-    painter.fillPath(roundedBox(FaceOuter), toQColor(palette::FaceEdge));
-    painter.fillPath(roundedBox(FaceInner), toQColor(palette::Face));
+    layers.fill(roundedBox(FaceOuter), toQColor(palette::FaceEdge));
+    layers.fill(roundedBox(FaceInner), toQColor(palette::Face));
 }
 
-void drawDisplay(QPainter& painter)
+void drawDisplay(Layers& layers)
 {
     using resources::DisplayGlass;
     using resources::DisplayGlassEdge;
-    painter.fillPath(roundedBox(BezelOuter), toQColor(darken(palette::Bezel, 0.35)));
+    layers.fill(roundedBox(BezelOuter), toQColor(darken(palette::Bezel, 0.35)));
     QLinearGradient bezel(0, BezelInner.top + 0.5, 0, BezelInner.bottom + 0.5);
     bezel.setColorAt(0, toQColor(lighten(palette::Bezel, 0.10)));
     bezel.setColorAt(1, toQColor(darken(palette::Bezel, 0.12)));
-    painter.fillPath(roundedBox(BezelInner), bezel);
+    layers.fill(roundedBox(BezelInner), bezel);
 
     // The glass sits in a recess: shadow above and on the left, a lit sill below.
     const double left = DisplayGlass.left - 1, right = DisplayGlass.right + 2;
     const double top = DisplayGlass.top - 1, sill = DisplayGlassEdge.bottom + 1;
-    painter.fillRect(QRectF(left, top, right - left, 1), toQColor(darken(palette::Bezel, 0.45)));
-    painter.fillRect(QRectF(left, top + 1, 1, sill - top - 1),
-                     toQColor(darken(palette::Bezel, 0.40)));
-    painter.fillRect(QRectF(right - 1, top + 1, 1, sill - top - 1),
-                     toQColor(darken(palette::Bezel, 0.25)));
-    painter.fillRect(QRectF(left, sill, right - left, 1), toQColor(lighten(palette::Bezel, 0.18)));
+    layers.fill(QRectF(left, top, right - left, 1), toQColor(darken(palette::Bezel, 0.45)));
+    layers.fill(QRectF(left, top + 1, 1, sill - top - 1), toQColor(darken(palette::Bezel, 0.40)));
+    layers.fill(QRectF(right - 1, top + 1, 1, sill - top - 1),
+                toQColor(darken(palette::Bezel, 0.25)));
+    layers.fill(QRectF(left, sill, right - left, 1), toQColor(lighten(palette::Bezel, 0.18)));
 
     const auto& glass = resources::DisplayGlassColour;
     const double width = DisplayGlass.right - DisplayGlass.left + 1;
-    painter.fillRect(QRectF(DisplayGlass.left, DisplayGlass.top, width,
-                            DisplayGlass.bottom - DisplayGlass.top + 1),
-                     QColor(glass[0], glass[1], glass[2]));
-    painter.fillRect(QRectF(DisplayGlassEdge.left, DisplayGlassEdge.top, width, 1),
-                     toQColor(palette::GlassEdgeUpper));
-    painter.fillRect(QRectF(DisplayGlassEdge.left, DisplayGlassEdge.bottom, width, 1),
-                     toQColor(palette::GlassEdgeLower));
+    layers.fill(QRectF(DisplayGlass.left, DisplayGlass.top, width,
+                       DisplayGlass.bottom - DisplayGlass.top + 1),
+                QColor(glass[0], glass[1], glass[2]));
+    layers.fill(QRectF(DisplayGlassEdge.left, DisplayGlassEdge.top, width, 1),
+                toQColor(palette::GlassEdgeUpper));
+    layers.fill(QRectF(DisplayGlassEdge.left, DisplayGlassEdge.bottom, width, 1),
+                toQColor(palette::GlassEdgeLower));
 }
 
-void drawSwitchPrinting(QPainter& painter)
+void drawSwitchPrinting(Layers& layers)
 {
     for (const Label& label : SwitchLabels)
-        painter.fillPath(printedText(label), toQColor(palette::Print));
+        layers.fill(printedText(label), toQColor(palette::Print));
     QPainterPath marks;
     for (const resources::Point& mark : resources::SwitchMarks)
         marks.addPath(disc(mark.x, mark.y, MarkRadius));
-    painter.fillPath(marks, toQColor(palette::Mark));
+    layers.fill(marks, toQColor(palette::Mark));
 }
 
 // A ring lit from the upper left, as a socket's rim.
@@ -161,7 +190,7 @@ QRadialGradient litDisc(double x, double y, double radius, Rgb colour, double li
     return gradient;
 }
 
-void drawWarningTriangle(QPainter& painter)
+void drawWarningTriangle(Layers& layers)
 {
     const double left = TriangleLeft, top = TriangleTop;
     QPainterPath triangle;
@@ -169,33 +198,33 @@ void drawWarningTriangle(QPainter& painter)
     triangle.lineTo(left + TriangleWidth - 0.3, top + TriangleHeight - 0.3);
     triangle.lineTo(left + 0.3, top + TriangleHeight - 0.3);
     triangle.closeSubpath();
-    QPen pen(toQColor(palette::Mark), 0.9);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.strokePath(triangle, pen);
+    QPainterPathStroker stroker;
+    stroker.setWidth(0.9);
+    stroker.setJoinStyle(Qt::MiterJoin);
+    layers.fill(stroker.createStroke(triangle), toQColor(palette::Mark));
     QPainterPath exclamation;
     exclamation.addRect(QRectF(left + 4.05, top + 2.6, 0.9, 2.6));
     exclamation.addRect(QRectF(left + 4.05, top + 5.8, 0.9, 0.9));
-    painter.fillPath(exclamation, toQColor(palette::Mark));
+    layers.fill(exclamation, toQColor(palette::Mark));
 }
 
-void drawLead(QPainter& painter, const Lead& lead, Rgb colour)
+void drawLead(Layers& layers, const Lead& lead, Rgb colour)
 {
     const Rgb across[3] = {darken(colour, 0.25), lighten(colour, 0.28), darken(colour, 0.10)};
     const double insideHeight = CasingBottom - lead.fromRow;
     const double outsideHeight = resources::BodyHeight - 1 - CasingBottom;
     for (int i = 0; i < 3; ++i) {
         const double x = lead.firstColumn + i;
-        painter.fillRect(QRectF(x, lead.fromRow, 1, insideHeight), toQColor(across[i]));
-        painter.fillRect(QRectF(x, CasingBottom, 1, outsideHeight),
-                         toQColor(darken(across[i], 0.05)));
+        layers.fill(QRectF(x, lead.fromRow, 1, insideHeight), toQColor(across[i]));
+        layers.fill(QRectF(x, CasingBottom, 1, outsideHeight), toQColor(darken(across[i], 0.05)));
     }
 }
 
-void drawPlug(QPainter& painter, const Socket& socket, Rgb ring, Rgb plug)
+void drawPlug(Layers& layers, const Socket& socket, Rgb ring, Rgb plug)
 {
-    painter.fillPath(disc(socket.x, socket.y, PlugRingRadius),
-                     litDisc(socket.x, socket.y, PlugRingRadius, ring, 0.30, 0.35));
-    painter.fillPath(disc(socket.x, socket.y, PlugSocketRadius), toQColor(darken(ring, 0.55)));
+    layers.fill(disc(socket.x, socket.y, PlugRingRadius),
+                litDisc(socket.x, socket.y, PlugRingRadius, ring, 0.30, 0.35));
+    layers.fill(disc(socket.x, socket.y, PlugSocketRadius), toQColor(darken(ring, 0.55)));
 
     // The boot narrows from the cap down to the lead; its right side lies in shadow.
     const QPointF top = point(socket.x, socket.y);
@@ -210,69 +239,62 @@ void drawPlug(QPainter& painter, const Socket& socket, Rgb ring, Rgb plug)
     sides.setColorAt(0.5, toQColor(plug));
     sides.setColorAt(0.5001, toQColor(darken(plug, 0.25)));
     sides.setColorAt(1, toQColor(darken(plug, 0.25)));
-    painter.fillPath(boot, sides);
+    layers.fill(boot, sides);
 
     QRadialGradient cap(top, PlugCapRadius, top + QPointF(-1.6, -1.6));
     cap.setColorAt(0, toQColor(lighten(plug, 0.55)));
     cap.setColorAt(0.35, toQColor(lighten(plug, 0.12)));
     cap.setColorAt(0.7, toQColor(plug));
     cap.setColorAt(1, toQColor(darken(plug, 0.12)));
-    painter.fillPath(disc(socket.x, socket.y, PlugCapRadius), cap);
+    layers.fill(disc(socket.x, socket.y, PlugCapRadius), cap);
 }
 
-void drawSockets(QPainter& painter)
+void drawSockets(Layers& layers)
 {
     for (const Label& label : SocketLabels)
-        painter.fillPath(printedText(label), toQColor(palette::Print));
-    drawWarningTriangle(painter);
+        layers.fill(printedText(label), toQColor(palette::Print));
+    drawWarningTriangle(layers);
 
     const Socket& a = AmpereSocket;
-    painter.fillPath(disc(a.x, a.y, AmpereRingRadius),
-                     litDisc(a.x, a.y, AmpereRingRadius, palette::SocketRed, 0.25, 0.30));
-    painter.fillPath(disc(a.x, a.y, AmpereHoleRadius), toQColor(palette::SocketBlack));
-    painter.fillPath(disc(a.x, a.y, AmperePinRadius),
-                     toQColor(mix(palette::MetalEdge, palette::SocketBlack, 0.3)));
+    layers.fill(disc(a.x, a.y, AmpereRingRadius),
+                litDisc(a.x, a.y, AmpereRingRadius, palette::SocketRed, 0.25, 0.30));
+    layers.fill(disc(a.x, a.y, AmpereHoleRadius), toQColor(palette::SocketBlack));
+    layers.fill(disc(a.x, a.y, AmperePinRadius),
+                toQColor(mix(palette::MetalEdge, palette::SocketBlack, 0.3)));
 
-    drawLead(painter, BlackLead, palette::LeadBlack);
-    drawLead(painter, RedLead, palette::LeadRed);
-    drawPlug(painter, BlackPlug, palette::SocketBlack, palette::PlugBlack);
-    drawPlug(painter, RedPlug, darken(palette::SocketRed, 0.25), palette::PlugRed);
+    drawLead(layers, BlackLead, palette::LeadBlack);
+    drawLead(layers, RedLead, palette::LeadRed);
+    drawPlug(layers, BlackPlug, palette::SocketBlack, palette::PlugBlack);
+    drawPlug(layers, RedPlug, darken(palette::SocketRed, 0.25), palette::PlugRed);
 }
 
-void drawMaker(QPainter& painter)
+void drawMaker(Layers& layers)
 {
     const double width = printedTextWidth(Maker);
-    painter.fillPath(printedText(Maker, 50.5 - width / 2, MakerTop),
-                     toQColor(lighten(palette::Face, 0.45)));
+    layers.fill(printedText(Maker, 50.5 - width / 2, MakerTop),
+                toQColor(lighten(palette::Face, 0.45)));
 }
 
 } // namespace
 
 QPainterPath casingOutline()
 {
-    constexpr double l = LeftCornerRadius, r = RightCornerRadius;
-    QPainterPath path;
-    path.moveTo(CasingLeft + l, CasingTop);
-    path.lineTo(CasingRight - r, CasingTop);
-    path.arcTo(CasingRight - 2 * r, CasingTop, 2 * r, 2 * r, 90, -90);
-    path.lineTo(CasingRight, CasingBottom - r);
-    path.arcTo(CasingRight - 2 * r, CasingBottom - 2 * r, 2 * r, 2 * r, 0, -90);
-    path.lineTo(CasingLeft + l, CasingBottom);
-    path.arcTo(CasingLeft, CasingBottom - 2 * l, 2 * l, 2 * l, 270, -90);
-    path.lineTo(CasingLeft, CasingTop + l);
-    path.arcTo(CasingLeft, CasingTop, 2 * l, 2 * l, 180, -90);
-    path.closeSubpath();
-    return path;
+    return casingInset(0);
 }
 
 void drawBody(QPainter& painter)
 {
-    drawCasing(painter);
-    drawFace(painter);
-    drawDisplay(painter);
-    drawMaker(painter);
-    drawSwitchPrinting(painter);
-    drawSockets(painter);
+    static const Layers body = [] {
+        Layers layers;
+        drawCasing(layers);
+        drawFace(layers);
+        drawDisplay(layers);
+        drawMaker(layers);
+        drawSwitchPrinting(layers);
+        drawSockets(layers);
+        return layers;
+    }();
+    body.paint(painter);
 }
 
 } // namespace drawing

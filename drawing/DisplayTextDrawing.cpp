@@ -37,6 +37,8 @@ QPainterPath displayTextPath(const DisplayText& display)
     const double x = display.rightAligned ? display.box.right() - width : display.box.left();
     QPainterPath path;
     path.addText(x, display.box.top() + metrics.ascent(), font, text);
+    if (display.box.contains(path.boundingRect()))
+        return path;
     QPainterPath box;
     box.addRect(display.box);
     return path.intersected(box);

@@ -1,6 +1,7 @@
 #include "KnobDrawing.h"
 
 #include "Colour.h"
+#include "Layers.h"
 #include "Palette.h"
 #include "meter/RangeTable.h"
 #include "resources/BodyGeometry.h"
@@ -58,26 +59,19 @@ QPainterPath knurl(double inner, double outer)
     return ridges;
 }
 
-} // namespace
-
-void drawKnob(QPainter& painter, int range)
+// The knob with its pointer along +x, centred on the origin.
+Layers knobLayers(bool initial)
 {
     using namespace resources;
-    const bool initial = range < 0;
-    const double degrees = meter::RangeTable[size_t(initial ? InitialRange : range)].pointerDegrees;
     const double r = KnobRadius;
-
-    painter.save();
-    painter.translate(KnobCentreX + 0.5, KnobCentreY + 0.5);
-    painter.rotate(-degrees);
-
-    painter.fillPath(circle(r), toQColor(palette::KnobEdge));
+    Layers knob;
+    knob.fill(circle(r), toQColor(palette::KnobEdge));
     const double rim = r - EdgeWidth;
-    painter.fillPath(circle(rim), awayFromPointer(palette::KnobRim, r, 0.30, 0.28));
+    knob.fill(circle(rim), awayFromPointer(palette::KnobRim, r, 0.30, 0.28));
     const double top = rim - RimWidth;
-    painter.fillPath(circle(rim).subtracted(circle(top)).intersected(knurl(top, rim)),
-                     QColor(0, 0, 0, 41));
-    painter.fillPath(circle(top), awayFromPointer(palette::KnobBody, r, 0.26, 0.18));
+    // The body's disc, filled next, covers where the ridges reach inwards.
+    knob.fill(knurl(top - 0.5, rim), QColor(0, 0, 0, 41));
+    knob.fill(circle(top), awayFromPointer(palette::KnobBody, r, 0.26, 0.18));
 
     // The metal bar: from a rounded tail behind the centre to the rim at the pointing end.
     const double tailCentre = -BarTail + BarHalfWidth;
@@ -92,22 +86,37 @@ void drawKnob(QPainter& painter, int range)
     across.setColorAt(0.5, toQColor(metal));
     across.setColorAt(0.75, toQColor(mix(metal, edge, 0.33)));
     across.setColorAt(1, toQColor(edge));
-    painter.fillPath(bar, across);
+    knob.fill(bar, across);
 
     const auto& h = KnobHighlightColour;
     const double highlightStart = HoleDistance + HoleRadius;
     const double highlightEnd = r - 1.0;
-    painter.fillRect(QRectF(highlightStart, -HighlightHalfWidth, highlightEnd - highlightStart,
-                            2 * HighlightHalfWidth),
-                     QColor(h[0], h[1], h[2]));
+    knob.fill(QRectF(highlightStart, -HighlightHalfWidth, highlightEnd - highlightStart,
+                     2 * HighlightHalfWidth),
+              QColor(h[0], h[1], h[2]));
     if (initial) {
         // The starting picture's tip is pure white.
         const double tip = highlightEnd - 3.0;
-        painter.fillRect(
-            QRectF(tip, -HighlightHalfWidth, highlightEnd - tip, 2 * HighlightHalfWidth),
-            Qt::white);
+        knob.fill(QRectF(tip, -HighlightHalfWidth, highlightEnd - tip, 2 * HighlightHalfWidth),
+                  Qt::white);
     }
-    painter.fillPath(circle(HoleRadius, HoleDistance), toQColor(palette::Hole));
+    knob.fill(circle(HoleRadius, HoleDistance), toQColor(palette::Hole));
+    return knob;
+}
+
+} // namespace
+
+void drawKnob(QPainter& painter, int range)
+{
+    static const Layers knob = knobLayers(false);
+    static const Layers initialKnob = knobLayers(true);
+    const bool initial = range < 0;
+    const double degrees = meter::RangeTable[size_t(initial ? InitialRange : range)].pointerDegrees;
+
+    painter.save();
+    painter.translate(resources::KnobCentreX + 0.5, resources::KnobCentreY + 0.5);
+    painter.rotate(-degrees);
+    (initial ? initialKnob : knob).paint(painter);
     painter.restore();
 }
 

@@ -21,7 +21,10 @@ QByteArray EncodeMeterDrawing(const drawing::MeterScene& scene, const QByteArray
     } catch (const std::runtime_error& error) {
         throw platform::Error(QString::fromUtf8(error.what()));
     }
-    return encodePicture(drawing::renderMeter(scene, scale), format);
+    // Zlib's fastest level: a large picture is written several times faster, for a
+    // file a fifth larger.
+    constexpr int FastPng = 80;
+    return encodePicture(drawing::renderMeter(scene, scale), format, FastPng);
 }
 
 QImage WithSeeThroughOutline(const QImage& picture)

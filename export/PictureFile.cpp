@@ -34,12 +34,13 @@ bool IsVectorFormat(const QByteArray& format)
     return format == "SVG" || format == "PDF";
 }
 
-QByteArray encodePicture(const QImage& picture, const QByteArray& format)
+QByteArray encodePicture(const QImage& picture, const QByteArray& format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
     if (!writer.write(picture))
         throw platform::Error(writer.errorString());
     return bytes;

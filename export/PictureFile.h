@@ -15,8 +15,10 @@ QByteArray PictureFormatFor(const QString& path);
 // Whether the format is a vector format, which the meter drawing writes itself.
 bool IsVectorFormat(const QByteArray& format);
 
-// The picture encoded in `format` ("PNG" or "BMP"). Throws platform::Error on failure.
-QByteArray encodePicture(const QImage& picture, const QByteArray& format);
+// The picture encoded in `format` ("PNG" or "BMP"), with the writer's `quality`
+// (for PNG, 100 stores without compression; -1 is zlib's usual level).
+// Throws platform::Error on failure.
+QByteArray encodePicture(const QImage& picture, const QByteArray& format, int quality = -1);
 
 // Writes all of `bytes` to `device`. Returns false on the first failed write; the
 // device's errorString() then says why (from errno for files: "No space left on device").
