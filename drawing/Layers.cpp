@@ -6,6 +6,12 @@ namespace drawing {
 
 void Layers::fill(const QPainterPath& path, const QBrush& brush)
 {
+    // Neighbours of the same opaque colour look the same as one shape, which fills faster.
+    if (!layers_.empty() && brush.style() == Qt::SolidPattern && brush.isOpaque() &&
+        layers_.back().brush == brush) {
+        layers_.back().path.addPath(path);
+        return;
+    }
     layers_.push_back({path, brush});
 }
 

@@ -9,14 +9,31 @@
 
 namespace drawing {
 
+namespace {
+
+constexpr QPainter::RenderHints Smooth = QPainter::Antialiasing;
+
+// What changes with the window's state: the knob and the two texts.
+void drawSettings(QPainter& painter, const MeterScene& scene)
+{
+    drawKnob(painter, scene.knob);
+    for (const DisplayText* text : {&scene.reading, &scene.unit})
+        painter.fillPath(displayTextPath(*text), text->colour);
+}
+
+void scaleToPicture(QPainter& painter, QSize size)
+{
+    painter.scale(size.width() / double(MeterWidth), size.height() / double(MeterHeight));
+}
+
+} // namespace
+
 void drawMeter(QPainter& painter, const MeterScene& scene)
 {
     if (scene.background.alpha() > 0)
         painter.fillRect(QRectF(0, 0, MeterWidth, MeterHeight), scene.background);
     drawBody(painter);
-    drawKnob(painter, scene.knob);
-    for (const DisplayText* text : {&scene.reading, &scene.unit})
-        painter.fillPath(displayTextPath(*text), text->colour);
+    drawSettings(painter, scene);
 }
 
 QSize meterPixelSize(double scale)
@@ -24,16 +41,33 @@ QSize meterPixelSize(double scale)
     return {int(std::lround(MeterWidth * scale)), int(std::lround(MeterHeight * scale))};
 }
 
-QImage renderMeter(const MeterScene& scene, double scale)
+QImage renderBody(double scale)
 {
     const QSize size = meterPixelSize(scale);
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    QImage body(size, QImage::Format_ARGB32_Premultiplied);
+    body.fill(Qt::transparent);
+    QPainter painter(&body);
+    painter.setRenderHints(Smooth);
+    scaleToPicture(painter, size);
+    drawBody(painter);
+    return body;
+}
+
+QImage renderMeter(const MeterScene& scene, double scale)
+{
+    return renderMeter(scene, scale, renderBody(scale));
+}
+
+QImage renderMeter(const MeterScene& scene, double scale, const QImage& body)
+{
+    QImage picture(body.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(scene.background.alpha() > 0 ? scene.background : QColor(Qt::transparent));
     {
         QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size.width() / double(MeterWidth), size.height() / double(MeterHeight));
-        drawMeter(painter, scene);
+        painter.drawImage(0, 0, body);
+        painter.setRenderHints(Smooth);
+        scaleToPicture(painter, body.size());
+        drawSettings(painter, scene);
     }
     picture = picture.convertToFormat(scene.background.alpha() == 255 ? QImage::Format_RGB32
                                                                       : QImage::Format_ARGB32);

@@ -25,4 +25,12 @@ QSize meterPixelSize(double scale);
 // 96 × scale dpi, so that it prints as large as the 1:1 picture.
 QImage renderMeter(const MeterScene& scene, double scale);
 
+// The same over a body that renderBody() drew beforehand at the same scale: the
+// body never changes, so a window can draw it once, even ahead of time.
+QImage renderMeter(const MeterScene& scene, double scale, const QImage& body);
+
+// The meter body alone at the scale, see-through around it and without the knob
+// and the texts (premultiplied ARGB). Safe to call from any thread.
+QImage renderBody(double scale);
+
 } // namespace drawing

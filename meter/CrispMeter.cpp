@@ -42,13 +42,27 @@ CrispMeter::CrispMeter(TForm1& form) : QObject(&form), form_(form)
          {static_cast<QWidget*>(form.Image1), static_cast<QWidget*>(form.Knopf),
           static_cast<QWidget*>(form.StaticText1), static_cast<QWidget*>(form.StaticText2)})
         control->installEventFilter(this);
+    const qreal ratio = form.devicePixelRatio();
+    if (ratio > 1.0) {
+        bodyAheadRatio_ = ratio;
+        bodyAhead_ = std::async(std::launch::async, [ratio] { return drawing::renderBody(ratio); });
+    }
 }
 
 const QImage& CrispMeter::picture(qreal ratio)
 {
     const drawing::MeterScene scene = FormScene(form_);
     if (picture_.isNull() || ratio != drawnRatio_ || !sameScene(scene, drawnScene_)) {
-        picture_ = drawing::renderMeter(scene, ratio);
+        if (body_.isNull() || ratio != drawnRatio_) {
+            if (bodyAhead_.valid()) {
+                body_ = bodyAhead_.get();
+                if (bodyAheadRatio_ != ratio)
+                    body_ = drawing::renderBody(ratio);
+            } else {
+                body_ = drawing::renderBody(ratio);
+            }
+        }
+        picture_ = drawing::renderMeter(scene, ratio, body_);
         picture_.setDevicePixelRatio(ratio);
         drawnScene_ = scene;
         drawnRatio_ = ratio;

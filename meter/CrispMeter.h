@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <future>
 
 class QWidget;
 
@@ -29,6 +30,10 @@ private:
     const QImage& picture(qreal ratio);
 
     TForm1& form_;
+    // The body at the screen's ratio, drawn on another thread while the window starts.
+    std::future<QImage> bodyAhead_;
+    qreal bodyAheadRatio_ = 0;
+    QImage body_;
     QImage picture_;
     drawing::MeterScene drawnScene_;
     qreal drawnRatio_ = 0;

@@ -63,6 +63,7 @@ void firstPaint(benchmark::State& state, const char* ratio)
         environment.push_back(variable.data());
     environment.push_back(nullptr);
 
+    double cpu = 0;
     for (auto _ : state) {
         const ProbeRun run = startOnce(STARTUP_METER_PROBE, environment.data());
         if (run.seconds < 0) {
@@ -70,17 +71,19 @@ void firstPaint(benchmark::State& state, const char* ratio)
             return;
         }
         state.SetIterationTime(run.seconds);
+        cpu += run.cpuSeconds;
     }
+    state.counters["probe_cpu_ms"] = 1000 * cpu / double(state.iterations());
 }
 
 BENCHMARK_CAPTURE(firstPaint, ratio_1, "1")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Iterations(30);
 BENCHMARK_CAPTURE(firstPaint, ratio_2, "2")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Iterations(30);
 
 } // namespace
 

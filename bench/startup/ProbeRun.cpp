@@ -48,6 +48,10 @@ ProbeRun startOnce(const std::string& program, char* const* environment)
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
-        return {-1, 0};
-    return {double(std::stoll(text) - start) / 1e9, double(usage.ru_maxrss) / 1024.0};
+        return {-1, 0, 0};
+    const auto seconds = [](const timeval& time) {
+        return double(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return {double(std::stoll(text) - start) / 1e9, double(usage.ru_maxrss) / 1024.0,
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }

@@ -9,6 +9,7 @@
 struct ProbeRun {
     double seconds;
     double peakMegabytes;
+    double cpuSeconds; // user and system time of the probe, less disturbed by a busy machine
 };
 
 ProbeRun startOnce(const std::string& program, char* const* environment = nullptr);
