@@ -13,4 +13,8 @@ namespace drawing {
 QByteArray meterSvg(const MeterScene& scene);
 QByteArray meterPdf(const MeterScene& scene);
 
+// The program's scalable icon: the meter as it starts, with an empty display,
+// upright in the middle of a see-through square.
+QByteArray meterIconSvg();
+
 } // namespace drawing

@@ -4,9 +4,10 @@ set -euo pipefail
 
 packages=(
     cmake g++ make ccache
-    qt6-base-dev libgtest-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
     python3-fonttools
     xvfb xauth xdotool xclip x11-utils imagemagick
+    librsvg2-bin poppler-utils
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
 )

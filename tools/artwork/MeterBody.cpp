@@ -1,9 +1,9 @@
 #include "MeterBody.h"
 
 #include "Knob.h"
+#include "PixelFont.h"
 #include "drawing/BodyLayout.h"
 #include "drawing/Palette.h"
-#include "PixelFont.h"
 #include "resources/BodyGeometry.h"
 
 #include <algorithm>
@@ -48,9 +48,9 @@ bool isCasing(int x, int y)
 
 void paintShape(Canvas& canvas, const RoundedBox& shape, const Shader& shader)
 {
-    canvas.paint(sample(W, H, bounds(shape),
-                        [&](double x, double y) { return distance(shape, x, y) <= 0; }),
-                 shader);
+    canvas.paint(
+        sample(W, H, bounds(shape), [&](double x, double y) { return distance(shape, x, y) <= 0; }),
+        shader);
 }
 
 void paintDisc(Canvas& canvas, double cx, double cy, double radius, const Shader& shader)
@@ -117,9 +117,10 @@ void paintCasing(Canvas& canvas)
             if (f < 2.5) {
                 constexpr double e = 0.01;
                 const double slope = std::clamp((2.5 - f) / 2.0, 0.0, 1.0);
-                light += facingLight(distance(FaceOuter, x + e, y) - distance(FaceOuter, x - e, y),
-                                     distance(FaceOuter, x, y + e) - distance(FaceOuter, x, y - e)) *
-                         slope * 0.35;
+                light +=
+                    facingLight(distance(FaceOuter, x + e, y) - distance(FaceOuter, x - e, y),
+                                distance(FaceOuter, x, y + e) - distance(FaceOuter, x, y - e)) *
+                    slope * 0.35;
             }
             light -= 0.10 * (x / double(W) + y / double(H));
             Rgb c = light >= 0 ? lighten(palette::Casing, std::min(light, 0.6))
@@ -250,7 +251,8 @@ void paintSockets(Canvas& canvas)
                        : darken(palette::SocketRed, 0.30 * -lit);
     });
     paintDisc(canvas, a.x, a.y, AmpereHoleRadius, palette::SocketBlack);
-    paintDisc(canvas, a.x, a.y, AmperePinRadius, mix(palette::MetalEdge, palette::SocketBlack, 0.3));
+    paintDisc(canvas, a.x, a.y, AmperePinRadius,
+              mix(palette::MetalEdge, palette::SocketBlack, 0.3));
 
     paintLead(canvas, BlackLead, palette::LeadBlack);
     paintLead(canvas, RedLead, palette::LeadRed);
