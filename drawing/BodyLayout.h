@@ -94,4 +94,15 @@ struct Lead {
 inline constexpr Lead BlackLead{50, 155};
 inline constexpr Lead RedLead{75, 154};
 
+// The knob pictures' proportions: a metal bar from a rounded tail behind the
+// centre to the rim, with a hole near its pointing end, on a disc with a ridged rim.
+namespace knob {
+inline constexpr double BarHalfWidth = 3.75;
+inline constexpr double BarTail = 14.0;
+inline constexpr double HoleDistance = 18.0;
+inline constexpr double HoleRadius = 1.6;
+inline constexpr double RimWidth = 3.0;
+inline constexpr double EdgeWidth = 0.9;
+} // namespace knob
+
 } // namespace drawing::layout

@@ -1,5 +1,6 @@
 #include "KnobDrawing.h"
 
+#include "BodyLayout.h"
 #include "Colour.h"
 #include "Layers.h"
 #include "Palette.h"
@@ -13,13 +14,8 @@
 namespace drawing {
 namespace {
 
-// The knob pictures' proportions, in pixels.
-constexpr double BarHalfWidth = 3.75;
-constexpr double BarTail = 14.0;
-constexpr double HoleDistance = 18.0;
-constexpr double HoleRadius = 1.6;
-constexpr double RimWidth = 3.0;
-constexpr double EdgeWidth = 0.9;
+using namespace layout::knob;
+
 constexpr double HighlightHalfWidth = 1.6;
 constexpr int KnurlCount = 40;
 constexpr int InitialRange = 2; // the window starts at Volt

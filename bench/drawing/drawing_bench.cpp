@@ -3,9 +3,7 @@
 // against ratio 1.
 #include "export/MeterFile.h"
 #include "meter/FormScene.h"
-#include "meter/InstallDigitFont.h"
 #include "meter/TForm1.h"
-#include "platform/Application.h"
 
 #include "ProbeRun.h"
 
@@ -86,14 +84,3 @@ BENCHMARK_CAPTURE(firstPaint, ratio_2, "2")
     ->Iterations(30);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application application(argc, argv);
-    meter::RegisterEmbeddedDigitFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
