@@ -292,6 +292,7 @@ void drawBody(QPainter& painter)
         drawMaker(layers);
         drawSwitchPrinting(layers);
         drawSockets(layers);
+        layers.prepare();
         return layers;
     }();
     body.paint(painter);

@@ -12,7 +12,7 @@ namespace drawing {
 QPainterPath casingOutline();
 
 // The meter body without the knob: casing, face, display, printing, sockets, plugs
-// and leads, over whatever the painter holds.
+// and leads, over whatever the painter holds. Safe to call from several threads.
 void drawBody(QPainter& painter);
 
 } // namespace drawing

@@ -97,6 +97,7 @@ Layers knobLayers(bool initial)
                   Qt::white);
     }
     knob.fill(circle(HoleRadius, HoleDistance), toQColor(palette::Hole));
+    knob.prepare();
     return knob;
 }
 

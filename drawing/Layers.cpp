@@ -1,5 +1,6 @@
 #include "Layers.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace drawing {
@@ -26,6 +27,14 @@ void Layers::paint(QPainter& painter) const
 {
     for (const Layer& layer : layers_)
         painter.fillPath(layer.path, layer.brush);
+}
+
+void Layers::prepare() const
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
 }
 
 } // namespace drawing

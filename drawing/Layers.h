@@ -16,6 +16,10 @@ public:
     void fill(const QRectF& rect, const QBrush& brush);
     void paint(QPainter& painter) const;
 
+    // Paints the layers once, small, so that every path has worked out what Qt
+    // computes on first use; after that painting only reads them, from any thread.
+    void prepare() const;
+
 private:
     struct Layer {
         QPainterPath path;
