@@ -46,10 +46,21 @@ QList<QCommandLineOption> renderOptions()
         {QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
          QStringLiteral("100|75|50")},
         {QStringLiteral("background"),
-         QStringLiteral("the colour around the meter (default white)"),
-         QStringLiteral("white|pink")},
+         QStringLiteral("the colour around the meter (default white);\n"
+                        "transparent leaves it see-through (not at 75 and 50)"),
+         QStringLiteral("white|pink|transparent")},
+        {QStringLiteral("scale"),
+         QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
+                        "drawn sharp from the vector drawing; its resolution grows\n"
+                        "with it (96 dpi times N), so it prints as large as at 1"),
+         QStringLiteral("N")},
+        {QStringLiteral("dpi"),
+         QStringLiteral("the same for print: the picture at D dpi, 96 to 1536,\n"
+                        "printing as large as the 1:1 picture"),
+         QStringLiteral("D")},
         {QStringLiteral("output"),
-         QStringLiteral("a .png or .bmp file, or - for PNG on standard output"),
+         QStringLiteral("a .png or .bmp picture, a .svg or .pdf vector file,\n"
+                        "or - for PNG on standard output"),
          QStringLiteral("FILE")},
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help")},
         {QStringLiteral("version"), QStringLiteral("show the version")},
@@ -165,18 +176,49 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
             request.background = Background::White;
         else if (value.compare(QLatin1String("pink"), Qt::CaseInsensitive) == 0)
             request.background = Background::Pink;
+        else if (value.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0)
+            request.background = Background::Transparent;
         else
             return UsageError{
-                QStringLiteral("unknown background \"%1\" (white or pink)").arg(value)};
+                QStringLiteral("unknown background \"%1\" (white, pink or transparent)")
+                    .arg(value)};
+    }
+    const bool hasScale = parser.isSet(QStringLiteral("scale"));
+    const bool hasDpi = parser.isSet(QStringLiteral("dpi"));
+    if (hasScale && hasDpi)
+        return UsageError{QStringLiteral("give --scale or --dpi, not both")};
+    if (hasScale || hasDpi) {
+        const QString option = hasScale ? QStringLiteral("scale") : QStringLiteral("dpi");
+        const QString value = parser.value(option);
+        const double unit = hasScale ? 1.0 : 96.0;
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        if (!isNumber || !(number >= unit && number <= 16 * unit))
+            return UsageError{
+                QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\"")
+                    .arg(option, QString::number(unit), QString::number(16 * unit), value)};
+        request.scale = number / unit;
     }
     request.output = parser.value(QStringLiteral("output"));
     if (request.output.isEmpty())
         return UsageError{
             QStringLiteral("no output file given (--output FILE, or - for standard output)")};
-    if (request.output != QLatin1String("-") &&
-        exporting::PictureFormatFor(request.output).isEmpty())
-        return UsageError{QStringLiteral("cannot tell the format of \"%1\": use .png or .bmp")
-                              .arg(request.output)};
+    const QByteArray format = request.output == QLatin1String("-")
+                                  ? QByteArray("PNG")
+                                  : exporting::PictureFormatFor(request.output);
+    if (format.isEmpty())
+        return UsageError{
+            QStringLiteral("cannot tell the format of \"%1\": use .png, .bmp, .svg or .pdf")
+                .arg(request.output)};
+    if (exporting::IsVectorFormat(format) && (hasScale || hasDpi))
+        return UsageError{QStringLiteral(
+            "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
+    const bool drawn = exporting::IsVectorFormat(format) || request.scale != 1.0 ||
+                       request.background == Background::Transparent;
+    if (drawn && request.size != PictureSize::Full)
+        return UsageError{QStringLiteral(
+            "--size 75 and 50 are for 1:1 pictures on white or pink; scaled, transparent, "
+            ".svg and .pdf pictures are of the 100 % picture")};
     return request;
 }
 

@@ -7,7 +7,7 @@
 namespace app {
 
 enum class PictureSize { Full, ThreeQuarters, Half };
-enum class Background { White, Pink };
+enum class Background { White, Pink, Transparent };
 
 // What quorvel-render is asked to draw and where to write it.
 struct RenderRequest {
@@ -15,7 +15,10 @@ struct RenderRequest {
     int range = -1; // an index of the range table; -1 keeps the range a first start shows
     PictureSize size = PictureSize::Full;
     Background background = Background::White;
-    QString output; // a .png or .bmp file, or "-" for PNG on standard output
+    // The 100 % picture's size as a multiple of the 1:1 copy's, 1 to 16; its
+    // resolution grows with it (96 dpi times the scale).
+    double scale = 1.0;
+    QString output; // a .png, .bmp, .svg or .pdf file, or "-" for PNG on standard output
 };
 
 struct ShowHelp {};

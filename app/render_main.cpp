@@ -56,14 +56,14 @@ int main(int argc, char** argv)
 
     QString handlerError;
     platform::setErrorReporter([&](const QString& text) { handlerError = text; });
-    QImage picture;
+    QByteArray file;
     platform::guarded([&] {
         meter::RegisterEmbeddedDigitFont();
-        picture = app::RenderMeterPicture(request);
+        file = app::RenderMeterFile(request);
     })();
     if (!handlerError.isEmpty())
         return fail(handlerError);
 
-    const QString writeError = app::WritePicture(picture, request);
+    const QString writeError = app::WriteMeterFile(file, request);
     return writeError.isEmpty() ? 0 : fail(writeError);
 }

@@ -23,15 +23,25 @@ QByteArray PictureFormatFor(const QString& path)
         return "PNG";
     if (suffix == QLatin1String("bmp"))
         return "BMP";
+    if (suffix == QLatin1String("svg"))
+        return "SVG";
+    if (suffix == QLatin1String("pdf"))
+        return "PDF";
     return {};
 }
 
-QByteArray encodePicture(const QImage& picture, const QByteArray& format)
+bool IsVectorFormat(const QByteArray& format)
+{
+    return format == "SVG" || format == "PDF";
+}
+
+QByteArray encodePicture(const QImage& picture, const QByteArray& format, int quality)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
     if (!writer.write(picture))
         throw platform::Error(writer.errorString());
     return bytes;
@@ -50,20 +60,32 @@ bool writeAll(QIODevice& device, const QByteArray& bytes)
     return true;
 }
 
+namespace {
+
+platform::Error saveError(const QString& path, const QString& reason)
+{
+    return platform::Error(QStringLiteral("Cannot save file \"%1\". %2").arg(path, reason));
+}
+
+} // namespace
+
 void SavePictureFile(const QImage& picture, const QString& path)
 {
-    const auto failed = [&](const QString& reason) {
-        return platform::Error(QStringLiteral("Cannot save file \"%1\". %2").arg(path, reason));
-    };
     const QByteArray format = PictureFormatFor(path);
-    if (format.isEmpty())
-        throw failed(QStringLiteral("Only .png and .bmp files can be written"));
+    if (format.isEmpty() || IsVectorFormat(format))
+        throw saveError(path, QStringLiteral("Only .png and .bmp files can be written"));
     QByteArray bytes;
     try {
         bytes = encodePicture(picture, format);
     } catch (const platform::Error& error) {
-        throw failed(error.message());
+        throw saveError(path, error.message());
     }
+    SaveEncodedFile(bytes, path);
+}
+
+void SaveEncodedFile(const QByteArray& bytes, const QString& path)
+{
+    const auto failed = [&](const QString& reason) { return saveError(path, reason); };
 
     // Unbuffered, so that every write reaches the file at once and its error is ours to see.
     QSaveFile file(path);

@@ -8,21 +8,30 @@ class QMimeData;
 
 namespace exporting {
 
-// The image format a file name asks for by its extension: "PNG", "BMP", or empty.
+// The picture format a file name asks for by its extension: "PNG", "BMP", the
+// vector formats "SVG" and "PDF", or empty.
 QByteArray PictureFormatFor(const QString& path);
 
-// The picture encoded in `format` ("PNG" or "BMP"). Throws platform::Error on failure.
-QByteArray encodePicture(const QImage& picture, const QByteArray& format);
+// Whether the format is a vector format, which the meter drawing writes itself.
+bool IsVectorFormat(const QByteArray& format);
+
+// The picture encoded in `format` ("PNG" or "BMP"), with the writer's `quality`
+// (for PNG, 100 stores without compression; -1 is zlib's usual level).
+// Throws platform::Error on failure.
+QByteArray encodePicture(const QImage& picture, const QByteArray& format, int quality = -1);
 
 // Writes all of `bytes` to `device`. Returns false on the first failed write; the
 // device's errorString() then says why (from errno for files: "No space left on device").
 bool writeAll(QIODevice& device, const QByteArray& bytes);
 
-// Writes the picture to `path` in the format its extension names. The file is
-// replaced only once the whole picture is written and synced; on any error the
-// old file stays untouched and no partial file is left.
+// Writes the picture to `path` in the (PNG or BMP) format its extension names.
+// The file is replaced only once the whole picture is written and synced; on any
+// error the old file stays untouched and no partial file is left.
 // Throws platform::Error "Cannot save file "<path>". <reason>" on failure.
 void SavePictureFile(const QImage& picture, const QString& path);
+
+// Writes an encoded file to `path` the same safe way, with the same errors.
+void SaveEncodedFile(const QByteArray& bytes, const QString& path);
 
 // The picture for a drag to another program: the image itself, and a PNG file
 // `fileName` in `folder` for programs that take files (none when `folder` is empty).

@@ -1,5 +1,6 @@
 #include "PictureActions.h"
 
+#include "export/MeterFile.h"
 #include "export/PictureFile.h"
 #include "platform/ErrorBox.h"
 
@@ -16,24 +17,54 @@
 namespace meter {
 namespace {
 
-QString askWithFileDialog(QWidget* parent)
+// The file name with the format's extension, unless it already names a format
+// that can be written there: PNG or BMP for pictures, else the format itself.
+QString withExtension(QString path, const QByteArray& format)
+{
+    const QByteArray named = exporting::PictureFormatFor(path);
+    const bool fits =
+        exporting::IsVectorFormat(format) ? named == format : (named == "PNG" || named == "BMP");
+    if (!path.isEmpty() && !fits)
+        path += QLatin1Char('.') + QString::fromLatin1(format.toLower());
+    return path;
+}
+
+QString askFileName(QWidget* parent, const QString& name, const QString& filters,
+                    const QByteArray& format)
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString filter = QStringLiteral("PNG-Bild (*.png)");
-    QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Bild speichern unter"), QDir(pictures).filePath("Quorvel.png"),
-        QStringLiteral("PNG-Bild (*.png);;BMP-Bild (*.bmp)"), &filter);
-    if (!path.isEmpty() && exporting::PictureFormatFor(path).isEmpty())
-        path += filter.startsWith(QLatin1String("BMP")) ? QStringLiteral(".bmp")
-                                                        : QStringLiteral(".png");
-    return path;
+    QString filter = filters.section(QStringLiteral(";;"), 0, 0);
+    const QString path =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Bild speichern unter"),
+                                     QDir(pictures).filePath(name), filters, &filter);
+    return withExtension(path, filter.startsWith(QLatin1String("BMP")) ? "BMP" : format);
+}
+
+const QString PictureFilters = QStringLiteral("PNG-Bild (*.png);;BMP-Bild (*.bmp)");
+
+QString askWithFileDialog(QWidget* parent)
+{
+    return askFileName(parent, QStringLiteral("Quorvel.png"), PictureFilters, "PNG");
+}
+
+QString askDrawingWithFileDialog(QWidget* parent, const QByteArray& format, double scale)
+{
+    if (format == "SVG")
+        return askFileName(parent, QStringLiteral("Quorvel.svg"),
+                           QStringLiteral("SVG-Grafik (*.svg)"), format);
+    if (format == "PDF")
+        return askFileName(parent, QStringLiteral("Quorvel.pdf"),
+                           QStringLiteral("PDF-Dokument (*.pdf)"), format);
+    return askFileName(parent, QStringLiteral("Quorvel-%1x.png").arg(scale), PictureFilters,
+                       format);
 }
 
 } // namespace
 
 PictureActions::PictureActions(QWidget* picture, std::function<QImage()> makePicture,
                                std::function<void()> copy)
-    : QObject(picture), askSaveFileName(askWithFileDialog), picture_(picture),
+    : QObject(picture), askSaveFileName(askWithFileDialog),
+      askDrawingFileName(askDrawingWithFileDialog), picture_(picture),
       makePicture_(std::move(makePicture)), menu_(new QMenu(picture))
 {
     menu_->addAction(QStringLiteral("Bild speichern unter…"), this,
@@ -52,6 +83,35 @@ void PictureActions::SavePictureAs()
     const QString path = askSaveFileName(picture_->window());
     if (!path.isEmpty())
         exporting::SavePictureFile(makePicture_(), path);
+}
+
+void PictureActions::offerDrawing(std::function<drawing::MeterScene()> makeScene)
+{
+    makeScene_ = std::move(makeScene);
+    QAction* copy = menu_->actions().value(1);
+    const auto add = [&](const QString& text, const QByteArray& format, double scale) {
+        auto* action = new QAction(text, menu_);
+        connect(action, &QAction::triggered, this,
+                platform::guarded([this, format, scale] { SaveDrawingAs(format, scale); }));
+        menu_->insertAction(copy, action);
+    };
+    add(QStringLiteral("In doppelter Größe speichern…"), "PNG", 2);
+    add(QStringLiteral("In vierfacher Größe speichern…"), "PNG", 4);
+    add(QStringLiteral("In achtfacher Größe speichern…"), "PNG", 8);
+    add(QStringLiteral("Als SVG speichern…"), "SVG", 1);
+    add(QStringLiteral("Als PDF speichern…"), "PDF", 1);
+    menu_->insertSeparator(copy);
+}
+
+void PictureActions::SaveDrawingAs(const QByteArray& format, double scale)
+{
+    const QString path =
+        withExtension(askDrawingFileName(picture_->window(), format, scale), format);
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = exporting::EncodeMeterDrawing(
+        makeScene_(), exporting::PictureFormatFor(path), format == "PNG" ? scale : 1.0);
+    exporting::SaveEncodedFile(bytes, path);
 }
 
 QMimeData* PictureActions::DragData()

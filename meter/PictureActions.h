@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DragFolder.h"
+#include "drawing/MeterScene.h"
 
 #include <QImage>
 #include <QObject>
@@ -30,11 +31,23 @@ public:
     // Asks for a file name and saves the picture there; cancelling does nothing.
     void SavePictureAs();
 
+    // Adds the entries that save the meter from the vector drawing: the 100 %
+    // picture at 2, 4 and 8 times its size (PNG or BMP), and as SVG and PDF.
+    // `makeScene` gives what the window shows.
+    void offerDrawing(std::function<drawing::MeterScene()> makeScene);
+
+    // Asks for a file name and saves the drawing there: "PNG" at `scale` (or BMP,
+    // by the name's extension), "SVG" or "PDF". Cancelling does nothing.
+    void SaveDrawingAs(const QByteArray& format, double scale);
+
     // What a drag of the picture carries.
     QMimeData* DragData();
 
     // Asks the user where to save; returns an empty text when cancelled. Tests replace it.
     std::function<QString(QWidget* parent)> askSaveFileName;
+    // The same for the drawn files. Tests replace it.
+    std::function<QString(QWidget* parent, const QByteArray& format, double scale)>
+        askDrawingFileName;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +57,7 @@ private:
 
     QWidget* picture_;
     std::function<QImage()> makePicture_;
+    std::function<drawing::MeterScene()> makeScene_;
     QMenu* menu_;
     QPoint pressedAt_;
     bool pressed_ = false;

@@ -1,6 +1,8 @@
 #include "TForm1.h"
 
+#include "CrispMeter.h"
 #include "Form1Definition.h"
+#include "FormScene.h"
 #include "InstallDigitFont.h"
 #include "MeterDescription.h"
 #include "PictureActions.h"
@@ -97,12 +99,14 @@ void TForm1::createControls()
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Checked before its handler is connected, so the handler does not run here.
     RadioButton4->setChecked(true);
+    new CrispMeter(*this);
 }
 
 void TForm1::connectHandlers()
 {
     pictureActions = new PictureActions(
         Image1, [this] { return ExportPicture(); }, [this] { Button1Click(); });
+    pictureActions->offerDrawing([this] { return FormScene(*this); });
     using platform::guarded;
     connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
     connect(ComboBox1, &platform::ComboBox::changed, this, guarded([this] { ComboBox1Change(); }));

@@ -21,6 +21,8 @@ public:
 
     // Replaces the picture with the named bitmap resource; on error the picture stays.
     void LoadFromResourceName(const QString& name);
+    // The name of the resource last loaded, empty while the picture was set directly.
+    const QString& resourceName() const { return resourceName_; }
 
     void setTransparent(bool transparent);
 
@@ -39,6 +41,7 @@ private:
     void prepare();
 
     QImage picture_;
+    QString resourceName_;
     QImage drawn_;
     bool transparent_ = false;
     ClickTracker clicks_;

@@ -15,3 +15,5 @@ foreach(size IN LISTS QUORVEL_ICON_SIZES)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${QUORVEL_DESKTOP_ID}.png)
 endforeach()
+install(FILES icons/quorvel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${QUORVEL_DESKTOP_ID}.svg)

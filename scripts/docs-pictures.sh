@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Redraws the pictures in docs/: the window on white and on pink, and the three
-# sizes of the copy. Needs a built tree (build/) and xvfb-run.
+# sizes of the copy, the 4× picture and the SVG. Needs a built tree (build/) and
+# xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +23,7 @@ done
 for size in 100 75 50; do
     build/app/quorvel-render --reading 12.34 --range Volt --size "$size" --output "docs/copy-$size.png"
 done
+
+# The 100 % picture from the vector drawing: four times as large, and as SVG.
+build/app/quorvel-render --reading 12.34 --range Volt --scale 4 --output docs/meter-4x.png
+build/app/quorvel-render --reading 12.34 --range Volt --background transparent --output docs/meter.svg

@@ -1,8 +1,6 @@
 // quorvel-render's work in one process rendering many pictures: the meter
 // window built offscreen, its choices set and the copy picture drawn.
 #include "app/MeterRenderer.h"
-#include "meter/InstallDigitFont.h"
-#include "platform/Application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,14 +24,3 @@ BENCHMARK_CAPTURE(renderPicture, three_quarters, app::PictureSize::ThreeQuarters
 BENCHMARK_CAPTURE(renderPicture, full, app::PictureSize::Full)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::Application application(argc, argv);
-    meter::RegisterEmbeddedDigitFont();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -30,6 +30,7 @@ set(expected
     ${icons}/48x48/apps/${ID}.png
     ${icons}/128x128/apps/${ID}.png
     ${icons}/256x256/apps/${ID}.png
+    ${icons}/scalable/apps/${ID}.svg
 )
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${ROOT} ${ROOT}/*)
 set(missing ${expected})
@@ -64,6 +65,12 @@ foreach(size 32 48 128 256)
         message(FATAL_ERROR "${icon} is ${width} x ${height} pixels, not ${size} x ${size}")
     endif()
 endforeach()
+
+# The scalable icon is pure vector drawing.
+file(READ ${ROOT}/${icons}/scalable/apps/${ID}.svg svg)
+if(NOT svg MATCHES "<svg" OR svg MATCHES "<image")
+    message(FATAL_ERROR "The scalable icon is not an SVG drawing without embedded pictures")
+endif()
 
 file(STRINGS ${ROOT}/usr/${DATADIR}/applications/${ID}.desktop entry)
 foreach(key Exec Icon)

@@ -1,4 +1,6 @@
 #include "MeterWindowFixture.h"
+#include "drawing/MeterDrawing.h"
+#include "meter/FormScene.h"
 #include "meter/PictureActions.h"
 #include "platform/Picture.h"
 #include "platform/RadioButton.h"
@@ -83,6 +85,53 @@ TEST_F(PictureActionsTest, MenuSavesThePictureAsPngOrBmp)
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot save file \"%1\". ").arg(answer)))
         << errors[0].toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(PictureActionsTest, MenuSavesTheDrawingLargerAndAsSvgAndPdf)
+{
+    QStringList texts;
+    for (QAction* a : form->pictureActions->menu()->actions())
+        texts << a->text();
+    EXPECT_EQ(texts.join('|').toStdString(),
+              "Bild speichern unter…|In doppelter Größe speichern…|In vierfacher Größe "
+              "speichern…|In achtfacher Größe speichern…|Als SVG speichern…|Als PDF "
+              "speichern…||In die Zwischenablage kopieren");
+
+    QTemporaryDir folder;
+    QString answer;
+    QByteArray askedFormat;
+    form->pictureActions->askDrawingFileName = [&](QWidget*, const QByteArray& format, double) {
+        askedFormat = format;
+        return answer;
+    };
+    const auto save = [&](const char* text, const char* name) {
+        answer = name ? folder.filePath(QString::fromLatin1(name)) : QString();
+        action(QString::fromUtf8(text))->trigger();
+    };
+    save("In vierfacher Größe speichern…", "meter4");
+    const QImage four(folder.filePath("meter4.png"));
+    EXPECT_EQ(four.convertToFormat(QImage::Format_RGB32),
+              drawing::renderMeter(meter::FormScene(*form), 4));
+    EXPECT_EQ(four.dotsPerMeterX(), 15118) << "4 × 96 dpi";
+    save("In achtfacher Größe speichern…", "meter8.bmp");
+    EXPECT_EQ(QImage(folder.filePath("meter8.bmp")).size(), QSize(808, 1576));
+    save("In doppelter Größe speichern…", nullptr); // cancelled
+
+    save("Als SVG speichern…", "meter.svg");
+    EXPECT_EQ(askedFormat, "SVG");
+    QFile svg(folder.filePath("meter.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svg.readAll();
+    EXPECT_TRUE(svgText.contains("<svg") && !svgText.contains("<image"));
+    save("Als PDF speichern…", "meter");
+    QFile pdf(folder.filePath("meter.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).join(' ').toStdString(),
+              "meter.pdf meter.svg meter4.png meter8.bmp");
+    EXPECT_EQ(form->size(), QSize(325, 223)) << "the window keeps its layout";
 }
 
 TEST_F(PictureActionsTest, SavingOnAFullDiskSaysWhyAndKeepsTheOldFile)

@@ -33,6 +33,9 @@ inline constexpr std::array<ArtworkFile, 16> ArtworkFiles{{
     {"icons/quorvel-256.png", 256, 256},
 }};
 
+// Files the generator draws for installation only, not embedded in the program.
+inline constexpr std::array<const char*, 1> InstalledOnlyFiles{{"icons/quorvel.svg"}};
+
 inline QString committedPath(const QString& relative)
 {
     return QStringLiteral(QUORVEL_ARTWORK_DIR "/") + relative;

@@ -43,14 +43,20 @@ TEST(ArtworkGenerator, ReproducesTheCommittedFilesByteForByte)
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
 
     QSet<QString> expected;
-    for (const ArtworkFile& file : ArtworkFiles) {
-        expected.insert(file.path);
-        QFile written(out.filePath(file.path));
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "not written: " << file.path;
-        const QByteArray committed = readCommitted(file.path);
-        ASSERT_FALSE(committed.isEmpty()) << "not committed: " << file.path;
+    QStringList paths;
+    for (const ArtworkFile& file : ArtworkFiles)
+        paths << QString::fromLatin1(file.path);
+    for (const char* path : InstalledOnlyFiles)
+        paths << QString::fromLatin1(path);
+    for (const QString& path : paths) {
+        expected.insert(path);
+        QFile written(out.filePath(path));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "not written: " << path.toStdString();
+        const QByteArray committed = readCommitted(path);
+        ASSERT_FALSE(committed.isEmpty()) << "not committed: " << path.toStdString();
         EXPECT_TRUE(written.readAll() == committed)
-            << file.path << " differs from the committed file; run quorvel-artwork resources";
+            << path.toStdString()
+            << " differs from the committed file; run quorvel-artwork resources";
     }
     EXPECT_EQ(filesUnder(out.path()), expected);
 }

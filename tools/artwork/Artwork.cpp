@@ -6,6 +6,7 @@
 #include "Logo.h"
 #include "MeterBody.h"
 #include "ProgramIcon.h"
+#include "drawing/VectorFiles.h"
 #include "meter/RangeTable.h"
 
 #include <QBuffer>
@@ -15,8 +16,12 @@
 namespace artwork {
 namespace {
 
-QByteArray encodePng(const QImage& image)
+QByteArray encodePng(QImage image)
 {
+    // The icons are tagged 100 dpi, as Qt tags pictures when no screen tells it better.
+    constexpr int DotsPerMetre = 3937;
+    image.setDotsPerMeterX(DotsPerMetre);
+    image.setDotsPerMeterY(DotsPerMetre);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -51,6 +56,8 @@ std::vector<ArtworkFile> renderArtwork()
         files.push_back({QStringLiteral("icons/quorvel-%1.png").arg(size),
                          encodePng(programIcon(size, size == 32))});
     }
+    // For icon themes: the meter itself, from the vector drawing.
+    files.push_back({QStringLiteral("icons/quorvel.svg"), drawing::meterIconSvg()});
     return files;
 }
 

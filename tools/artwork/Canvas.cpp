@@ -17,21 +17,6 @@ int channel(double value)
 
 } // namespace
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-Rgb lighten(Rgb c, double t)
-{
-    return mix(c, {255, 255, 255}, t);
-}
-
-Rgb darken(Rgb c, double t)
-{
-    return mix(c, {0, 0, 0}, t);
-}
-
 Coverage::Coverage(int width, int height)
     : width_(width), height_(height), values_(static_cast<size_t>(width) * height, 0.0)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/Colour.h"
+
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
@@ -9,15 +11,10 @@
 
 namespace artwork {
 
-struct Rgb {
-    double r;
-    double g;
-    double b;
-};
-
-Rgb mix(Rgb a, Rgb b, double t);
-Rgb lighten(Rgb c, double t);
-Rgb darken(Rgb c, double t);
+using drawing::darken;
+using drawing::lighten;
+using drawing::mix;
+using drawing::Rgb;
 
 // How much of each pixel a shape covers, from 0 to 1. Pixel (x, y) is the unit
 // square centred on the point (x, y), so shapes are given in pixel-centre coordinates.

@@ -1,6 +1,7 @@
 #include "Knob.h"
 
-#include "Palette.h"
+#include "drawing/BodyLayout.h"
+#include "drawing/Palette.h"
 #include "resources/BodyGeometry.h"
 
 #include <algorithm>
@@ -10,14 +11,12 @@
 #include <vector>
 
 namespace artwork {
+
+namespace palette = drawing::palette;
 namespace {
 
-constexpr double BarHalfWidth = 3.75;
-constexpr double BarTail = 14.0;
-constexpr double HoleDistance = 18.0;
-constexpr double HoleRadius = 1.6;
-constexpr double RimWidth = 3.0;
-constexpr double EdgeWidth = 0.9;
+using namespace drawing::layout::knob;
+
 constexpr int InitialHighlightPixels = 10;
 
 // Coordinates of a point in the knob's own frame: along the pointer and across it.

@@ -1,8 +1,9 @@
 #include "MeterBody.h"
 
 #include "Knob.h"
-#include "Palette.h"
 #include "PixelFont.h"
+#include "drawing/BodyLayout.h"
+#include "drawing/Palette.h"
 #include "resources/BodyGeometry.h"
 
 #include <algorithm>
@@ -13,58 +14,42 @@
 #include <vector>
 
 namespace artwork {
+
+namespace palette = drawing::palette;
 namespace {
 
 using namespace resources;
+using namespace drawing::layout;
 
 constexpr int W = BodyWidth;
 constexpr int H = BodyHeight;
-constexpr int CasingBottomRow = 173;
 
-struct RoundedRect {
-    double left;
-    double top;
-    double right;
-    double bottom;
-    double radius;
+// Signed distance from the box's edge, negative inside.
+double distance(const RoundedBox& box, double x, double y)
+{
+    const double cx = (box.left + box.right) / 2;
+    const double cy = (box.top + box.bottom) / 2;
+    const double qx = std::abs(x - cx) - ((box.right - box.left) / 2 - box.radius);
+    const double qy = std::abs(y - cy) - ((box.bottom - box.top) / 2 - box.radius);
+    return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) -
+           box.radius;
+}
 
-    // Signed distance from the rectangle's edge, negative inside.
-    double distance(double x, double y) const
-    {
-        const double cx = (left + right) / 2;
-        const double cy = (top + bottom) / 2;
-        const double qx = std::abs(x - cx) - ((right - left) / 2 - radius);
-        const double qy = std::abs(y - cy) - ((bottom - top) / 2 - radius);
-        return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) -
-               radius;
-    }
-    bool contains(double x, double y) const { return distance(x, y) <= 0; }
-    QRect bounds() const
-    {
-        return QRect(QPoint(int(std::floor(left)), int(std::floor(top))),
-                     QPoint(int(std::ceil(right)), int(std::ceil(bottom))));
-    }
-};
-
-// Pixel edges: a pixel index i spans i - 0.5 to i + 0.5.
-constexpr RoundedRect FaceOuter{6.5, 6.5, 94.5, 165.5, 3.0};
-constexpr RoundedRect FaceInner{7.5, 7.5, 93.5, 164.5, 2.0};
-constexpr RoundedRect BezelOuter{9.5, 10.5, 90.5, 59.5, 3.5};
-constexpr RoundedRect BezelInner{10.5, 11.5, 89.5, 58.5, 2.5};
-
-// Light comes from the upper left.
-constexpr double LightX = -0.6;
-constexpr double LightY = -0.8;
+QRect bounds(const RoundedBox& box)
+{
+    return QRect(QPoint(int(std::floor(box.left)), int(std::floor(box.top))),
+                 QPoint(int(std::ceil(box.right)), int(std::ceil(box.bottom))));
+}
 
 bool isCasing(int x, int y)
 {
     return x >= 0 && x < W && y >= 0 && y <= CasingBottomRow && !IsOutlinePixel(x, y);
 }
 
-void paintShape(Canvas& canvas, const RoundedRect& shape, const Shader& shader)
+void paintShape(Canvas& canvas, const RoundedBox& shape, const Shader& shader)
 {
     canvas.paint(
-        sample(W, H, shape.bounds(), [&](double x, double y) { return shape.contains(x, y); }),
+        sample(W, H, bounds(shape), [&](double x, double y) { return distance(shape, x, y) <= 0; }),
         shader);
 }
 
@@ -128,13 +113,14 @@ void paintCasing(Canvas& canvas)
                                      field(x, y + 1) - field(x, y - 1)) *
                          slope * 0.55;
             }
-            const double f = FaceOuter.distance(x, y);
+            const double f = distance(FaceOuter, x, y);
             if (f < 2.5) {
                 constexpr double e = 0.01;
                 const double slope = std::clamp((2.5 - f) / 2.0, 0.0, 1.0);
-                light += facingLight(FaceOuter.distance(x + e, y) - FaceOuter.distance(x - e, y),
-                                     FaceOuter.distance(x, y + e) - FaceOuter.distance(x, y - e)) *
-                         slope * 0.35;
+                light +=
+                    facingLight(distance(FaceOuter, x + e, y) - distance(FaceOuter, x - e, y),
+                                distance(FaceOuter, x, y + e) - distance(FaceOuter, x, y - e)) *
+                    slope * 0.35;
             }
             light -= 0.10 * (x / double(W) + y / double(H));
             Rgb c = light >= 0 ? lighten(palette::Casing, std::min(light, 0.6))
@@ -181,40 +167,26 @@ void paintDisplay(Canvas& canvas)
     }
 }
 
-struct Label {
-    std::u32string_view text;
-    int left;
-    int top;
-};
-
 void paintSwitch(Canvas& canvas)
 {
-    constexpr std::array<Label, 8> labels{{
-        {U"OFF", 9, 95},
-        {U"mV", 15, 81},
-        {U"V\u2393", 24, 71},
-        {U"mA", 46, 67},
-        {U"A\u2393", 68, 72},
-        {U"k\u03a9", 77, 86},
-        {U"\u03a9", 81, 99},
-        {U"\U0001F50A", 77, 113},
-    }};
-    for (const Label& label : labels)
+    for (const Label& label : SwitchLabels)
         drawText(canvas, label.left, label.top, label.text, palette::Print);
     for (const Point& mark : SwitchMarks)
-        paintDisc(canvas, mark.x, mark.y, 1.45, palette::Mark);
+        paintDisc(canvas, mark.x, mark.y, MarkRadius, palette::Mark);
 
     // Covered by the knob picture; drawn inside the disc every knob picture covers.
     paintKnob(canvas, KnobCentreX, KnobCentreY, KnobRadius - 1.5, 120.0);
 }
 
-void paintPlug(Canvas& canvas, double cx, double cy, Rgb ring, Rgb plug)
+void paintPlug(Canvas& canvas, const Socket& socket, Rgb ring, Rgb plug)
 {
-    paintDisc(canvas, cx, cy, 6.0, [&](double x, double y) {
-        const double lit = -((x - cx) * LightX + (y - cy) * LightY) / 6.0;
+    const double cx = socket.x;
+    const double cy = socket.y;
+    paintDisc(canvas, cx, cy, PlugRingRadius, [&](double x, double y) {
+        const double lit = -((x - cx) * LightX + (y - cy) * LightY) / PlugRingRadius;
         return lit > 0 ? lighten(ring, 0.30 * lit) : darken(ring, 0.35 * -lit);
     });
-    paintDisc(canvas, cx, cy, 4.9, darken(ring, 0.55));
+    paintDisc(canvas, cx, cy, PlugSocketRadius, darken(ring, 0.55));
     // The plug's boot narrows down to the lead.
     const QRect bootBounds(int(cx) - 5, int(cy), 11, 10);
     canvas.paint(sample(W, H, bootBounds,
@@ -223,20 +195,21 @@ void paintPlug(Canvas& canvas, double cx, double cy, Rgb ring, Rgb plug)
                             return t >= 0 && t <= 1 && std::abs(x - cx) <= 4.0 - 2.5 * t;
                         }),
                  [&](double x, double) { return x > cx + 0.5 ? darken(plug, 0.25) : plug; });
-    paintDisc(canvas, cx, cy, 4.4, [&](double x, double y) {
+    paintDisc(canvas, cx, cy, PlugCapRadius, [&](double x, double y) {
         const double spot = std::hypot(x - (cx - 1.6), y - (cy - 1.6));
         const double shine = std::exp(-spot * spot / 3.0);
-        const double lit = -((x - cx) * LightX + (y - cy) * LightY) / 4.4;
+        const double lit = -((x - cx) * LightX + (y - cy) * LightY) / PlugCapRadius;
         const Rgb body = lit > 0 ? darken(plug, 0.30 * lit) : plug;
         return lighten(body, 0.55 * shine);
     });
 }
 
-void paintLead(Canvas& canvas, int firstColumn, int fromRow, Rgb colour)
+void paintLead(Canvas& canvas, const Lead& lead, Rgb colour)
 {
+    const int firstColumn = lead.firstColumn;
     const std::array<Rgb, 3> across{darken(colour, 0.25), lighten(colour, 0.28),
                                     darken(colour, 0.10)};
-    for (int y = fromRow; y < H - 1; ++y) {
+    for (int y = lead.fromRow; y < H - 1; ++y) {
         for (int i = 0; i < 3; ++i)
             canvas.set(firstColumn + i, y,
                        y > CasingBottomRow ? darken(across[i], 0.05) : across[i]);
@@ -267,31 +240,29 @@ void paintTriangle(Canvas& canvas, int left, int top)
 
 void paintSockets(Canvas& canvas)
 {
-    drawText(canvas, 22, 136, U"A", palette::Print);
-    drawText(canvas, 44, 136, U"COM", palette::Print);
-    drawText(canvas, 72, 135, U"V\u03a9", palette::Print);
-    drawText(canvas, 31, 146, U"10A", palette::Print);
-    drawText(canvas, 30, 152, U"MAX", palette::Print);
-    paintTriangle(canvas, 59, 146);
+    for (const Label& label : SocketLabels)
+        drawText(canvas, label.left, label.top, label.text, palette::Print);
+    paintTriangle(canvas, TriangleLeft, TriangleTop);
 
-    paintDisc(canvas, 23.5, 146.5, 4.0, [](double x, double y) {
-        const double lit = -((x - 23.5) * LightX + (y - 146.5) * LightY) / 4.0;
+    const Socket& a = AmpereSocket;
+    paintDisc(canvas, a.x, a.y, AmpereRingRadius, [&](double x, double y) {
+        const double lit = -((x - a.x) * LightX + (y - a.y) * LightY) / AmpereRingRadius;
         return lit > 0 ? lighten(palette::SocketRed, 0.25 * lit)
                        : darken(palette::SocketRed, 0.30 * -lit);
     });
-    paintDisc(canvas, 23.5, 146.5, 2.4, palette::SocketBlack);
-    paintDisc(canvas, 23.5, 146.5, 0.9, mix(palette::MetalEdge, palette::SocketBlack, 0.3));
+    paintDisc(canvas, a.x, a.y, AmpereHoleRadius, palette::SocketBlack);
+    paintDisc(canvas, a.x, a.y, AmperePinRadius,
+              mix(palette::MetalEdge, palette::SocketBlack, 0.3));
 
-    paintLead(canvas, 50, 155, palette::LeadBlack);
-    paintLead(canvas, 75, 154, palette::LeadRed);
-    paintPlug(canvas, 50.5, 148.5, palette::SocketBlack, palette::PlugBlack);
-    paintPlug(canvas, 76.5, 147.6, darken(palette::SocketRed, 0.25), palette::PlugRed);
+    paintLead(canvas, BlackLead, palette::LeadBlack);
+    paintLead(canvas, RedLead, palette::LeadRed);
+    paintPlug(canvas, BlackPlug, palette::SocketBlack, palette::PlugBlack);
+    paintPlug(canvas, RedPlug, darken(palette::SocketRed, 0.25), palette::PlugRed);
 }
 
 void paintMaker(Canvas& canvas)
 {
-    const std::u32string_view maker = U"QUORVEL";
-    drawText(canvas, 50 - textWidth(maker) / 2, 61, maker, lighten(palette::Face, 0.45));
+    drawText(canvas, 50 - textWidth(Maker) / 2, MakerTop, Maker, lighten(palette::Face, 0.45));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "drawing/BodyLayout.h"
 
 #include <string_view>
 
@@ -8,8 +9,8 @@ namespace artwork {
 
 // Hand-set glyphs, five pixels high, for the printing on the meter's face: at
 // this size drawn type would blur, single pixels read cleanly at 1:1.
-inline constexpr char32_t AcDcSign = U'\u2393';
-inline constexpr char32_t LoudspeakerSign = U'\U0001F50A';
+using drawing::layout::AcDcSign;
+using drawing::layout::LoudspeakerSign;
 
 // Width in pixels of the text, one pixel between glyphs.
 int textWidth(std::u32string_view text);

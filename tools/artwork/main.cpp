@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
 {
     if (argc != 2 || argv[1][0] == '\0')
         return usage();
+    // Text in the vector drawing needs the font database, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path())) {
         std::fprintf(stderr, "quorvel-artwork: cannot create the folder %s\n",

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "Canvas.h"
+// The colours of the meter, shared by the 1:1 pictures and the vector drawing.
 
-namespace artwork::palette {
+#include "Colour.h"
+
+namespace drawing::palette {
 
 inline constexpr Rgb White{255, 255, 255};
 inline constexpr Rgb Face{122, 126, 132};
@@ -27,4 +29,4 @@ inline constexpr Rgb PlugRed{200, 34, 30};
 inline constexpr Rgb LeadBlack{34, 34, 37};
 inline constexpr Rgb LeadRed{186, 30, 26};
 
-} // namespace artwork::palette
+} // namespace drawing::palette

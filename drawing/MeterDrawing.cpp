@@ -1,0 +1,81 @@
+#include "MeterDrawing.h"
+
+#include "BodyDrawing.h"
+#include "DisplayTextDrawing.h"
+#include "KnobDrawing.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace drawing {
+
+namespace {
+
+constexpr QPainter::RenderHints Smooth = QPainter::Antialiasing;
+
+// What changes with the window's state: the knob and the two texts.
+void drawSettings(QPainter& painter, const MeterScene& scene)
+{
+    drawKnob(painter, scene.knob);
+    for (const DisplayText* text : {&scene.reading, &scene.unit})
+        painter.fillPath(displayTextPath(*text), text->colour);
+}
+
+void scaleToPicture(QPainter& painter, QSize size)
+{
+    painter.scale(size.width() / double(MeterWidth), size.height() / double(MeterHeight));
+}
+
+} // namespace
+
+void drawMeter(QPainter& painter, const MeterScene& scene)
+{
+    if (scene.background.alpha() > 0)
+        painter.fillRect(QRectF(0, 0, MeterWidth, MeterHeight), scene.background);
+    drawBody(painter);
+    drawSettings(painter, scene);
+}
+
+QSize meterPixelSize(double scale)
+{
+    return {int(std::lround(MeterWidth * scale)), int(std::lround(MeterHeight * scale))};
+}
+
+QImage renderBody(double scale)
+{
+    const QSize size = meterPixelSize(scale);
+    QImage body(size, QImage::Format_ARGB32_Premultiplied);
+    body.fill(Qt::transparent);
+    QPainter painter(&body);
+    painter.setRenderHints(Smooth);
+    scaleToPicture(painter, size);
+    drawBody(painter);
+    return body;
+}
+
+QImage renderMeter(const MeterScene& scene, double scale)
+{
+    return renderMeter(scene, scale, renderBody(scale));
+}
+
+QImage renderMeter(const MeterScene& scene, double scale, const QImage& body)
+{
+    QImage picture(body.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(scene.background.alpha() > 0 ? scene.background : QColor(Qt::transparent));
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, body);
+        painter.setRenderHints(Smooth);
+        scaleToPicture(painter, body.size());
+        drawSettings(painter, scene);
+    }
+    picture = picture.convertToFormat(scene.background.alpha() == 255 ? QImage::Format_RGB32
+                                                                      : QImage::Format_ARGB32);
+    // The same physical size at every scale: the 1:1 picture is 96 dpi.
+    const int dotsPerMetre = int(std::lround(96 * scale / 0.0254));
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    return picture;
+}
+
+} // namespace drawing
