@@ -10,7 +10,14 @@ namespace exporting {
 
 Bitmap::Bitmap(int width, int height)
 {
-    setSize(width, height);
+    replace(width, height, true);
+}
+
+Bitmap Bitmap::forOverwrite(int width, int height)
+{
+    Bitmap bitmap;
+    bitmap.replace(width, height, false);
+    return bitmap;
 }
 
 std::ptrdiff_t Bitmap::pitchFor(int width)
@@ -20,12 +27,23 @@ std::ptrdiff_t Bitmap::pitchFor(int width)
 
 void Bitmap::setSize(int width, int height)
 {
+    replace(width, height, true);
+}
+
+void Bitmap::replace(int width, int height, bool white)
+{
     if (width < 0 || height < 0)
         throw std::invalid_argument("Bitmap size must not be negative");
     const std::ptrdiff_t pitch = pitchFor(width);
     if (height > 0 && pitch > std::numeric_limits<std::ptrdiff_t>::max() / height)
         throw std::bad_alloc();
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(pitch * height), 0xFF);
+    const auto size = static_cast<std::size_t>(pitch * height);
+    Bytes bytes = white ? Bytes(size, 0xFF) : Bytes(size);
+    if (!white && pitch > 3 * std::ptrdiff_t{width}) {
+        for (int y = 0; y < height; ++y)
+            std::fill(bytes.begin() + y * pitch + 3 * std::ptrdiff_t{width},
+                      bytes.begin() + (y + 1) * pitch, std::uint8_t{0xFF});
+    }
     width_ = width;
     height_ = height;
     pitch_ = pitch;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace exporting {
@@ -15,6 +16,10 @@ public:
     // All pixels white. Throws std::invalid_argument for a negative size and std::bad_alloc
     // when the pixels cannot be held.
     Bitmap(int width, int height);
+
+    // For a picture whose every pixel is written next: the pixels start undefined (the row
+    // padding is white), which spares writing the whole memory twice. Throws as above.
+    static Bitmap forOverwrite(int width, int height);
 
     // Gives the bitmap a new size with all pixels white. On failure it keeps its picture.
     void setSize(int width, int height);
@@ -39,10 +44,22 @@ public:
     friend bool operator==(const Bitmap& a, const Bitmap& b);
 
 private:
+    // Leaves new bytes uninitialised unless a value is given.
+    template <class T> struct UninitialisedAllocator : std::allocator<T> {
+        template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
+        template <class U> void construct(U* p, const U& value)
+        {
+            ::new (static_cast<void*>(p)) U(value);
+        }
+    };
+    using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
+    void replace(int width, int height, bool white);
+
     int width_ = 0;
     int height_ = 0;
     std::ptrdiff_t pitch_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    Bytes bytes_;
 };
 
 } // namespace exporting

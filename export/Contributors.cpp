@@ -158,17 +158,17 @@ TContributorEntry EntryFrom(const WindowWeights& windows, int n, int i)
     return entry;
 }
 
-TContributorList ContributorsFrom(const WindowWeights& windows, int n)
+namespace detail {
+
+TContributorList BuildContributors(int n, int m, float s, const Filter& filter, float radius)
 {
-    TContributorList list(static_cast<std::size_t>(windows.count()));
-    for (int i = 0; i < windows.count(); ++i)
+    const WindowWeights windows = ComputeWindowWeights(m, s, filter, radius);
+    TContributorList list(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i)
         list[static_cast<std::size_t>(i)] = EntryFrom(windows, n, i);
     return list;
 }
 
-TContributorList BuildContributors(int n, int m, float s, const Filter& filter, float radius)
-{
-    return ContributorsFrom(ComputeWindowWeights(m, s, filter, radius), n);
-}
+} // namespace detail
 
 } // namespace exporting

@@ -55,11 +55,12 @@ struct WindowWeights {
 // finite and not negative.
 WindowWeights ComputeWindowWeights(int m, float s, const Filter& filter, float radius);
 
-// Drops the zero weights and brings the positions into the line of n pixels: for entry i, or
-// for all entries.
+// Drops the zero weights of entry i and brings its positions into the line of n pixels.
 TContributorEntry EntryFrom(const WindowWeights& windows, int n, int i);
-TContributorList ContributorsFrom(const WindowWeights& windows, int n);
 
+namespace detail {
+// The whole contributor list of one direction (source length n, destination length m, scale s).
 TContributorList BuildContributors(int n, int m, float s, const Filter& filter, float radius);
+} // namespace detail
 
 } // namespace exporting

@@ -1,5 +1,5 @@
 #include "export/Resampler.h"
-#include "export/Passes.h"
+#include "export/InstructionSet.h"
 
 #include "ReferenceResampler.h"
 
