@@ -271,7 +271,7 @@ int WidthPass::mix(int y, WorkRows& work)
         auto* pairs = reinterpret_cast<__m256i*>(pairs_.data());
         PairPixels(firstLine, secondLine, pairs_.size(), pairs);
         std::uint8_t* second = next > y ? work.row(next) : spareRow_.data();
-        WithTapCount<8>(std::size_t(plan_.taps) / 2, [&](auto half) {
+        WithTapCount<16>(std::size_t(plan_.taps) / 2, [&](auto half) {
             MixRowsAvx2<decltype(half)::value>(plan_, pairs, work.row(y), second);
         });
         mixExactColumns(y, work.row(y));
@@ -283,7 +283,7 @@ int WidthPass::mix(int y, WorkRows& work)
     if (set_ == InstructionSet::Sse2) {
         auto* pairs = reinterpret_cast<__m128i*>(pairs_.data());
         PairPixels(firstLine, plan_.source.size() - 1, pairs);
-        WithTapCount<8>(std::size_t(plan_.taps) / 2, [&](auto half) {
+        WithTapCount<16>(std::size_t(plan_.taps) / 2, [&](auto half) {
             MixRowSse2<decltype(half)::value>(plan_, pairs, work.row(y));
         });
         mixExactColumns(y, work.row(y));
