@@ -151,28 +151,32 @@ HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, int wo
     plan.packed.resize(rows);
     plan.kept.resize(rows);
     plan.needed.resize(rows);
+    // The contributors of the packed rows, one row after the other.
+    std::vector<TContributor> contributors;
+    std::vector<std::size_t> rowBegin{0};
     int needed = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const std::int32_t* weights = windows.weights(int(i));
         const std::size_t size = windows.size(int(i));
         plan.totals[i] = WrappedTotal(weights, size);
         plan.packed[i] = Packable(weights, size, plan.divisors[i]);
-        if (!plan.packed[i]) {
-            plan.exact.push_back(std::int32_t(i));
-            plan.kept[i] = std::numeric_limits<int>::max();
-            plan.needed[i] = needed;
-            continue;
-        }
-        int lowest = sourceHeight;
-        for (std::size_t k = 0; k < size; ++k) {
-            if (weights[k] != 0) {
-                const int y = ReflectPosition(windows.first[i] + std::int64_t(k), sourceHeight);
+        int lowest = std::numeric_limits<int>::max();
+        if (plan.packed[i]) {
+            for (std::size_t k = 0; k < size; ++k) {
+                if (weights[k] == 0)
+                    continue;
+                const std::int32_t y =
+                    ReflectPosition(windows.first[i] + std::int64_t(k), sourceHeight);
+                contributors.push_back({weights[k], y});
                 lowest = std::min(lowest, y);
                 needed = std::max(needed, y);
             }
+        } else {
+            plan.exact.push_back(std::int32_t(i));
         }
         plan.kept[i] = lowest;
         plan.needed[i] = needed;
+        rowBegin.push_back(contributors.size());
     }
     int band = 1;
     for (std::size_t i = rows; i-- > 0;) {
@@ -187,24 +191,11 @@ HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, int wo
     const auto slot = [&](std::int32_t y) { return std::ptrdiff_t(y % plan.band) * pitch; };
     plan.begin.reserve(rows + 1);
     plan.begin.push_back(0);
-    std::vector<TContributor> contributors;
     for (std::size_t i = 0; i < rows; ++i) {
-        if (!plan.packed[i]) {
-            plan.begin.push_back(plan.pairs.size());
-            continue;
-        }
-        const std::int32_t* weights = windows.weights(int(i));
-        contributors.clear();
-        for (std::size_t k = 0; k < windows.size(int(i)); ++k) {
-            if (weights[k] != 0)
-                contributors.push_back(
-                    {weights[k],
-                     ReflectPosition(windows.first[i] + std::int64_t(k), sourceHeight)});
-        }
-        for (std::size_t k = 0; k < contributors.size(); k += 2) {
+        for (std::size_t k = rowBegin[i]; k < rowBegin[i + 1]; k += 2) {
             const TContributor& a = contributors[k];
             // An odd last contributor is paired with itself at weight 0.
-            const bool single = k + 1 == contributors.size();
+            const bool single = k + 1 == rowBegin[i + 1];
             const TContributor& b = single ? a : contributors[k + 1];
             const std::int32_t second = single ? 0 : b.Weight;
             plan.pairs.push_back(
