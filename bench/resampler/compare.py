@@ -355,6 +355,14 @@ def main():
         print("Lanczos3, one thread, 24-bit input. Many calls: median CPU time per resize call, "
               "output megapixels per second in brackets. One call: median wall time of a single "
               "resize in a fresh process, memory it adds at its peak in brackets.")
+        # A call should need its result and a band of rows, never a whole intermediate picture.
+        for case in cold_cases:
+            results = cold_samples[("ours", case)]
+            result_bytes = case[3] * ((3 * case[2] + 3) // 4 * 4)
+            extra = statistics.median(extra for _, extra in results) - result_bytes
+            verdict = "ok" if extra < 2e6 else "MORE THAN A BAND"
+            print("Peak memory of ours beyond its result, %d×%d → %d×%d: %+.2f MB (%s)." %
+                  (case + (extra / 1e6, verdict)))
         load = os.getloadavg()
         print("Load average at the end: %.2f %.2f %.2f." % load)
         for note in notes:
