@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace exporting {
 
@@ -21,6 +20,12 @@ public:
     // padding is white), which spares writing the whole memory twice. Throws as above.
     static Bitmap forOverwrite(int width, int height);
 
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    // A bitmap moved from is empty.
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+
     // Gives the bitmap a new size with all pixels white. On failure it keeps its picture.
     void setSize(int width, int height);
 
@@ -30,8 +35,8 @@ public:
     std::ptrdiff_t pitch() const { return pitch_; }
     bool isEmpty() const { return width_ == 0 || height_ == 0; }
 
-    std::uint8_t* data() { return bytes_.data(); }
-    const std::uint8_t* data() const { return bytes_.data(); }
+    std::uint8_t* data() { return bytes_.get(); }
+    const std::uint8_t* data() const { return bytes_.get(); }
     // First byte (blue) of pixel (x, y); no bounds check.
     std::uint8_t* pixel(int x, int y) { return data() + y * pitch_ + 3 * std::ptrdiff_t{x}; }
     const std::uint8_t* pixel(int x, int y) const
@@ -44,22 +49,13 @@ public:
     friend bool operator==(const Bitmap& a, const Bitmap& b);
 
 private:
-    // Leaves new bytes uninitialised unless a value is given.
-    template <class T> struct UninitialisedAllocator : std::allocator<T> {
-        template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
-        template <class U> void construct(U* p, const U& value)
-        {
-            ::new (static_cast<void*>(p)) U(value);
-        }
-    };
-    using Bytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
-
+    std::size_t byteCount() const { return std::size_t(pitch_) * std::size_t(height_); }
     void replace(int width, int height, bool white);
 
     int width_ = 0;
     int height_ = 0;
     std::ptrdiff_t pitch_ = 0;
-    Bytes bytes_;
+    std::unique_ptr<std::uint8_t[]> bytes_;
 };
 
 } // namespace exporting

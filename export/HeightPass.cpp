@@ -153,7 +153,10 @@ HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, int wo
     plan.needed.resize(rows);
     // The contributors of the packed rows, one row after the other.
     std::vector<TContributor> contributors;
-    std::vector<std::size_t> rowBegin{0};
+    contributors.reserve(windows.values.size());
+    std::vector<std::size_t> rowBegin;
+    rowBegin.reserve(rows + 1);
+    rowBegin.push_back(0);
     int needed = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const std::int32_t* weights = windows.weights(int(i));
@@ -187,8 +190,11 @@ HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, int wo
     }
     plan.band = wholePicture || !plan.exact.empty() ? sourceHeight : std::min(band, sourceHeight);
 
+    // Byte offset of each work row's slot, y % band rows.
     const std::ptrdiff_t pitch = WorkRows::pitchFor(workWidth);
-    const auto slot = [&](std::int32_t y) { return std::ptrdiff_t(y % plan.band) * pitch; };
+    std::vector<std::ptrdiff_t> slot(static_cast<std::size_t>(sourceHeight));
+    for (std::size_t y = 1; y < slot.size(); ++y)
+        slot[y] = slot[y - 1] + pitch == plan.band * pitch ? 0 : slot[y - 1] + pitch;
     plan.begin.reserve(rows + 1);
     plan.begin.push_back(0);
     for (std::size_t i = 0; i < rows; ++i) {
@@ -199,7 +205,7 @@ HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, int wo
             const TContributor& b = single ? a : contributors[k + 1];
             const std::int32_t second = single ? 0 : b.Weight;
             plan.pairs.push_back(
-                {slot(a.Pixel), slot(b.Pixel),
+                {slot[std::size_t(a.Pixel)], slot[std::size_t(b.Pixel)],
                  std::int32_t((std::uint32_t(a.Weight) & 0xFFFF) | (std::uint32_t(second) << 16))});
         }
         plan.begin.push_back(plan.pairs.size());
