@@ -37,21 +37,6 @@ float ScaleFactor(int sourceLength, int destinationLength)
     return static_cast<float>(Extended(destinationLength - 1) / (sourceLength - 1));
 }
 
-std::int32_t ReflectPosition(std::int64_t j, std::int32_t n)
-{
-    if (j >= 0 && j < n)
-        return static_cast<std::int32_t>(j);
-    if (j < 0 && j > -n)
-        return static_cast<std::int32_t>(-j);
-    if (j >= n && j < 2 * std::int64_t{n})
-        return static_cast<std::int32_t>(2 * std::int64_t{n} - 1 - j);
-    const std::int64_t period = 2 * std::int64_t{n} - 1;
-    std::int64_t q = j % period;
-    if (q < 0)
-        q += period;
-    return static_cast<std::int32_t>(q < n ? q : period - q);
-}
-
 WindowWeights ComputeWindowWeights(int m, float s, const Filter& filter, float radius)
 {
     const bool shrinking = s < 1;

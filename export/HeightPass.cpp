@@ -197,6 +197,7 @@ HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, int wo
         slot[y] = slot[y - 1] + pitch == plan.band * pitch ? 0 : slot[y - 1] + pitch;
     plan.begin.reserve(rows + 1);
     plan.begin.push_back(0);
+    plan.pairs.reserve(contributors.size() / 2 + rows);
     for (std::size_t i = 0; i < rows; ++i) {
         for (std::size_t k = rowBegin[i]; k < rowBegin[i + 1]; k += 2) {
             const TContributor& a = contributors[k];
