@@ -37,21 +37,6 @@ float ScaleFactor(int sourceLength, int destinationLength)
     return static_cast<float>(Extended(destinationLength - 1) / (sourceLength - 1));
 }
 
-std::int32_t ReflectPosition(std::int64_t j, std::int32_t n)
-{
-    if (j >= 0 && j < n)
-        return static_cast<std::int32_t>(j);
-    if (j < 0 && j > -n)
-        return static_cast<std::int32_t>(-j);
-    if (j >= n && j < 2 * std::int64_t{n})
-        return static_cast<std::int32_t>(2 * std::int64_t{n} - 1 - j);
-    const std::int64_t period = 2 * std::int64_t{n} - 1;
-    std::int64_t q = j % period;
-    if (q < 0)
-        q += period;
-    return static_cast<std::int32_t>(q < n ? q : period - q);
-}
-
 WindowWeights ComputeWindowWeights(int m, float s, const Filter& filter, float radius)
 {
     const bool shrinking = s < 1;
@@ -158,17 +143,17 @@ TContributorEntry EntryFrom(const WindowWeights& windows, int n, int i)
     return entry;
 }
 
-TContributorList ContributorsFrom(const WindowWeights& windows, int n)
+namespace detail {
+
+TContributorList BuildContributors(int n, int m, float s, const Filter& filter, float radius)
 {
-    TContributorList list(static_cast<std::size_t>(windows.count()));
-    for (int i = 0; i < windows.count(); ++i)
+    const WindowWeights windows = ComputeWindowWeights(m, s, filter, radius);
+    TContributorList list(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i)
         list[static_cast<std::size_t>(i)] = EntryFrom(windows, n, i);
     return list;
 }
 
-TContributorList BuildContributors(int n, int m, float s, const Filter& filter, float radius)
-{
-    return ContributorsFrom(ComputeWindowWeights(m, s, filter, radius), n);
-}
+} // namespace detail
 
 } // namespace exporting

@@ -34,7 +34,20 @@ float ScaleFactor(int sourceLength, int destinationLength);
 // edge mirrors repeating it (n reads n - 1). The two mirrors together make the line periodic
 // with period 2n - 1, and positions beyond their reach (below -(n - 1) or above 2n - 1)
 // continue that periodic line, so every position reads a pixel of the line.
-std::int32_t ReflectPosition(std::int64_t j, std::int32_t n);
+inline std::int32_t ReflectPosition(std::int64_t j, std::int32_t n)
+{
+    if (j >= 0 && j < n)
+        return static_cast<std::int32_t>(j);
+    if (j < 0 && j > -n)
+        return static_cast<std::int32_t>(-j);
+    if (j >= n && j < 2 * std::int64_t{n})
+        return static_cast<std::int32_t>(2 * std::int64_t{n} - 1 - j);
+    const std::int64_t period = 2 * std::int64_t{n} - 1;
+    std::int64_t q = j % period;
+    if (q < 0)
+        q += period;
+    return static_cast<std::int32_t>(q < n ? q : period - q);
+}
 
 // The weights of every destination position by window position, before reflection: entry i
 // holds the weights of positions first[i], first[i] + 1, ..., zeros inside the run included;
@@ -55,11 +68,12 @@ struct WindowWeights {
 // finite and not negative.
 WindowWeights ComputeWindowWeights(int m, float s, const Filter& filter, float radius);
 
-// Drops the zero weights and brings the positions into the line of n pixels: for entry i, or
-// for all entries.
+// Drops the zero weights of entry i and brings its positions into the line of n pixels.
 TContributorEntry EntryFrom(const WindowWeights& windows, int n, int i);
-TContributorList ContributorsFrom(const WindowWeights& windows, int n);
 
+namespace detail {
+// The whole contributor list of one direction (source length n, destination length m, scale s).
 TContributorList BuildContributors(int n, int m, float s, const Filter& filter, float radius);
+} // namespace detail
 
 } // namespace exporting

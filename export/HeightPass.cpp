@@ -1,8 +1,11 @@
+#include "export/HeightPass.h"
+
 #include "export/Channels.h"
-#include "export/Passes.h"
 #include "export/Simd.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace exporting::detail {
 
@@ -134,66 +137,76 @@ EXPORTING_AVX2 void MixRowAvx2(const HeightPlan& plan, const std::uint8_t* work,
                    rowBytes - x);
 }
 
-EXPORTING_AVX2 void MixRowAvx2(const HeightPlan& plan, const std::uint8_t* work,
-                               std::size_t rowBytes, std::size_t row, std::uint8_t* out)
-{
-    switch (plan.begin[row + 1] - plan.begin[row]) {
-    case 1:
-        return MixRowAvx2<1>(plan, work, rowBytes, row, out);
-    case 2:
-        return MixRowAvx2<2>(plan, work, rowBytes, row, out);
-    case 3:
-        return MixRowAvx2<3>(plan, work, rowBytes, row, out);
-    case 4:
-        return MixRowAvx2<4>(plan, work, rowBytes, row, out);
-    case 5:
-        return MixRowAvx2<5>(plan, work, rowBytes, row, out);
-    case 6:
-        return MixRowAvx2<6>(plan, work, rowBytes, row, out);
-    default:
-        return MixRowAvx2<0>(plan, work, rowBytes, row, out);
-    }
-}
-
 #endif
 
 } // namespace
 
-HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, const WorkPicture& work)
+HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, int workWidth,
+                          bool wholePicture)
 {
     HeightPlan plan;
     const auto rows = std::size_t(windows.count());
-    plan.begin.reserve(rows + 1);
-    plan.begin.push_back(0);
     plan.divisors.resize(rows);
     plan.totals.resize(rows);
     plan.packed.resize(rows);
+    plan.kept.resize(rows);
+    plan.needed.resize(rows);
+    // The contributors of the packed rows, one row after the other.
     std::vector<TContributor> contributors;
+    contributors.reserve(windows.values.size());
+    std::vector<std::size_t> rowBegin;
+    rowBegin.reserve(rows + 1);
+    rowBegin.push_back(0);
+    int needed = 0;
     for (std::size_t i = 0; i < rows; ++i) {
         const std::int32_t* weights = windows.weights(int(i));
         const std::size_t size = windows.size(int(i));
         plan.totals[i] = WrappedTotal(weights, size);
         plan.packed[i] = Packable(weights, size, plan.divisors[i]);
-        if (!plan.packed[i]) {
+        int lowest = std::numeric_limits<int>::max();
+        if (plan.packed[i]) {
+            for (std::size_t k = 0; k < size; ++k) {
+                if (weights[k] == 0)
+                    continue;
+                const std::int32_t y =
+                    ReflectPosition(windows.first[i] + std::int64_t(k), sourceHeight);
+                contributors.push_back({weights[k], y});
+                lowest = std::min(lowest, y);
+                needed = std::max(needed, y);
+            }
+        } else {
             plan.exact.push_back(std::int32_t(i));
-            plan.begin.push_back(plan.pairs.size());
-            continue;
         }
-        contributors.clear();
-        for (std::size_t k = 0; k < size; ++k) {
-            if (weights[k] != 0)
-                contributors.push_back(
-                    {weights[k],
-                     ReflectPosition(windows.first[i] + std::int64_t(k), sourceHeight)});
-        }
-        for (std::size_t k = 0; k < contributors.size(); k += 2) {
+        plan.kept[i] = lowest;
+        plan.needed[i] = needed;
+        rowBegin.push_back(contributors.size());
+    }
+    int band = 1;
+    for (std::size_t i = rows; i-- > 0;) {
+        if (i + 1 < rows)
+            plan.kept[i] = std::min(plan.kept[i], plan.kept[i + 1]);
+        if (plan.packed[i])
+            band = std::max(band, plan.needed[i] - plan.kept[i] + 2);
+    }
+    plan.band = wholePicture || !plan.exact.empty() ? sourceHeight : std::min(band, sourceHeight);
+
+    // Byte offset of each work row's slot, y % band rows.
+    const std::ptrdiff_t pitch = WorkRows::pitchFor(workWidth);
+    std::vector<std::ptrdiff_t> slot(static_cast<std::size_t>(sourceHeight));
+    for (std::size_t y = 1; y < slot.size(); ++y)
+        slot[y] = slot[y - 1] + pitch == plan.band * pitch ? 0 : slot[y - 1] + pitch;
+    plan.begin.reserve(rows + 1);
+    plan.begin.push_back(0);
+    plan.pairs.reserve(contributors.size() / 2 + rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        for (std::size_t k = rowBegin[i]; k < rowBegin[i + 1]; k += 2) {
             const TContributor& a = contributors[k];
             // An odd last contributor is paired with itself at weight 0.
-            const bool single = k + 1 == contributors.size();
+            const bool single = k + 1 == rowBegin[i + 1];
             const TContributor& b = single ? a : contributors[k + 1];
             const std::int32_t second = single ? 0 : b.Weight;
             plan.pairs.push_back(
-                {a.Pixel * work.pitch(), b.Pixel * work.pitch(),
+                {slot[std::size_t(a.Pixel)], slot[std::size_t(b.Pixel)],
                  std::int32_t((std::uint32_t(a.Weight) & 0xFFFF) | (std::uint32_t(second) << 16))});
         }
         plan.begin.push_back(plan.pairs.size());
@@ -201,30 +214,37 @@ HeightPlan PlanHeightPass(const WindowWeights& windows, int sourceHeight, const 
     return plan;
 }
 
-void RunHeightPass(const HeightPlan& plan, const TContributorList& list, const WorkPicture& work,
-                   Bitmap& target, InstructionSet set)
+HeightPass::HeightPass(const HeightPlan& plan, const TContributorList& list, InstructionSet set)
+    : plan_(plan), list_(list), set_(Usable(set))
+{
+}
+
+void HeightPass::mixRow(int i, const WorkRows& work, Bitmap& target) const
 {
     const std::size_t rowBytes = 3 * std::size_t(target.width());
-    const std::uint8_t* base = work.row(0);
-    auto mix = MixRowPortable;
+    const auto row = std::size_t(i);
+    std::uint8_t* out = target.pixel(0, i);
 #if defined(EXPORTING_X86)
-    if (set == InstructionSet::Avx2 && Supports(InstructionSet::Avx2))
-        mix = MixRowAvx2;
-    else if (set != InstructionSet::Portable)
-        mix = MixRowSse2;
-#else
-    (void)set;
-#endif
-    for (int i = 0; i < target.height(); ++i) {
-        if (plan.packed[std::size_t(i)])
-            mix(plan, base, rowBytes, std::size_t(i), target.pixel(0, i));
+    if (set_ == InstructionSet::Avx2) {
+        WithTapCount<6>(plan_.begin[row + 1] - plan_.begin[row], [&](auto pairs) {
+            MixRowAvx2<decltype(pairs)::value>(plan_, work.data(), rowBytes, row, out);
+        });
+        return;
     }
-    if (plan.exact.empty())
+    if (set_ == InstructionSet::Sse2)
+        return MixRowSse2(plan_, work.data(), rowBytes, row, out);
+#endif
+    MixRowPortable(plan_, work.data(), rowBytes, row, out);
+}
+
+void HeightPass::mixExactRows(const WorkRows& work, Bitmap& target) const
+{
+    if (plan_.exact.empty())
         return;
     for (int x = 0; x < target.width(); ++x) {
-        LoadChannels(work.height(), work.pitch(), work.row(0) + 3 * std::size_t(x));
-        for (const std::int32_t i : plan.exact) {
-            const TContributorEntry& entry = list[std::size_t(i)];
+        LoadChannels(work.capacity(), work.pitch(), work.row(0) + 3 * std::size_t(x));
+        for (const std::int32_t i : plan_.exact) {
+            const TContributorEntry& entry = list_[std::size_t(i)];
             const std::array<std::uint8_t, 3> pixel = MixContributors(entry.N, entry.Contributors);
             std::memcpy(target.pixel(x, i), pixel.data(), 3);
         }

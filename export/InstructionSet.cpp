@@ -4,9 +4,14 @@ namespace exporting::detail {
 
 InstructionSet BestInstructionSet()
 {
-    return Supports(InstructionSet::Avx2)   ? InstructionSet::Avx2
-           : Supports(InstructionSet::Sse2) ? InstructionSet::Sse2
-                                            : InstructionSet::Portable;
+    return Usable(InstructionSet::Avx2);
+}
+
+InstructionSet Usable(InstructionSet asked)
+{
+    while (!Supports(asked))
+        asked = static_cast<InstructionSet>(static_cast<int>(asked) - 1);
+    return asked;
 }
 
 bool Supports(InstructionSet set)

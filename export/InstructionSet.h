@@ -14,5 +14,7 @@ enum class InstructionSet {
 InstructionSet BestInstructionSet();
 // Whether the processor has the set, so that code asked for it really uses it.
 bool Supports(InstructionSet set);
+// The set that code asked for `asked` uses: that one, or the best simpler one the processor has.
+InstructionSet Usable(InstructionSet asked);
 
 } // namespace exporting::detail

@@ -1,7 +1,5 @@
 #include "export/Passes.h"
 
-#include "export/Simd.h"
-
 #include <cstring>
 #include <limits>
 #include <new>
@@ -12,25 +10,23 @@ namespace {
 
 constexpr std::int64_t LargestPackedTotal = 4096;
 
-std::size_t RoundUp(std::size_t value, std::size_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
-
 } // namespace
 
-WorkPicture::WorkPicture(int width, int height)
-    : width_(width), height_(height),
-      pitch_(static_cast<std::ptrdiff_t>(RoundUp(3 * std::size_t(width) + 4, 32)))
+WorkRows::WorkRows(int width, int capacity) : capacity_(capacity), pitch_(pitchFor(width))
 {
-    if (height > 0 &&
-        std::size_t(pitch_) > std::numeric_limits<std::size_t>::max() / std::size_t(height))
+    if (capacity > 0 &&
+        std::size_t(pitch_) > std::numeric_limits<std::size_t>::max() / std::size_t(capacity))
         throw std::bad_alloc();
-    bytes_.reset(new std::uint8_t[std::size_t(pitch_) * std::size_t(height)]);
+    bytes_.reset(new std::uint8_t[std::size_t(pitch_) * std::size_t(capacity)]);
     // The first pass writes every pixel; the padding is read by the second pass's wide loads.
     const std::size_t pixelBytes = 3 * std::size_t(width);
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < capacity; ++y)
         std::memset(row(y) + pixelBytes, 0, std::size_t(pitch_) - pixelBytes);
+}
+
+std::ptrdiff_t WorkRows::pitchFor(int width)
+{
+    return static_cast<std::ptrdiff_t>((3 * std::size_t(width) + 4 + 31) / 32 * 32);
 }
 
 bool Packable(const std::int32_t* weights, std::size_t count, Divisor& divisor)

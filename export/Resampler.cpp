@@ -1,6 +1,10 @@
 #include "export/Resampler.h"
 
-#include "export/Passes.h"
+#include "export/Channels.h"
+#include "export/Contributors.h"
+#include "export/HeightPass.h"
+#include "export/InstructionSet.h"
+#include "export/WidthPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +29,9 @@ TContributorList ExactEntries(const WindowWeights& windows, int n,
 
 } // namespace
 
+// The passes run in bands: before each destination row is mixed, the first pass makes the work
+// rows it reads that are not made yet, into a ring just large enough for one row's range. So the
+// work picture never exists whole, and the rows stay in the cache between the passes.
 void DoStretch(const Filter& filter, float radius, const Bitmap& source, Bitmap& target,
                InstructionSet set)
 {
@@ -41,7 +48,6 @@ void DoStretch(const Filter& filter, float radius, const Bitmap& source, Bitmap&
         ~ChannelRelease() { ReleaseChannels(); }
     } releaseChannels;
 
-    WorkPicture work(targetWidth, sourceHeight);
     const float columnScale = ScaleFactor(sourceWidth, targetWidth);
     const float rowScale = ScaleFactor(sourceHeight, targetHeight);
     // The weights depend only on the scale and the destination position, so with one scale
@@ -57,12 +63,25 @@ void DoStretch(const Filter& filter, float radius, const Bitmap& source, Bitmap&
         columnWindows = ComputeWindowWeights(targetWidth, columnScale, filter, radius);
         rowWindows = ComputeWindowWeights(targetHeight, rowScale, filter, radius);
     }
-    {
-        const WidthPlan plan = PlanWidthPass(columnWindows, sourceWidth);
-        RunWidthPass(plan, ExactEntries(columnWindows, sourceWidth, plan.exact), source, work, set);
+    const WidthPlan widthPlan = PlanWidthPass(columnWindows, sourceWidth);
+    const TContributorList columns = ExactEntries(columnWindows, sourceWidth, widthPlan.exact);
+    // Writing into the source itself has to wait until every source row has been read.
+    const HeightPlan heightPlan =
+        PlanHeightPass(rowWindows, sourceHeight, targetWidth, &source == &target);
+    const TContributorList rows = ExactEntries(rowWindows, sourceHeight, heightPlan.exact);
+
+    WorkRows work(targetWidth, heightPlan.band);
+    WidthPass widthPass(widthPlan, columns, source, set);
+    const HeightPass heightPass(heightPlan, rows, set);
+    if (heightPlan.band == sourceHeight)
+        widthPass.fill(0, sourceHeight - 1, work);
+    for (int i = 0; i < targetHeight; ++i) {
+        if (!heightPlan.packed[std::size_t(i)])
+            continue;
+        widthPass.fill(heightPlan.kept[std::size_t(i)], heightPlan.needed[std::size_t(i)], work);
+        heightPass.mixRow(i, work, target);
     }
-    const HeightPlan plan = PlanHeightPass(rowWindows, sourceHeight, work);
-    RunHeightPass(plan, ExactEntries(rowWindows, sourceHeight, plan.exact), work, target, set);
+    heightPass.mixExactRows(work, target);
 }
 
 } // namespace detail
@@ -77,7 +96,10 @@ void StretchBitmap(int newWidth, int newHeight, FilterNumber filter, float radiu
     const Filter& chosen = FilterFor(filter);
     if (!(std::isfinite(radius) && radius >= 0))
         throw std::invalid_argument("the filter radius must be 0 or positive");
-    Bitmap target(newWidth, newHeight);
+    // The passes write every pixel of the target, except from an empty source: then it stays
+    // white.
+    Bitmap target =
+        bitmap.isEmpty() ? Bitmap(newWidth, newHeight) : Bitmap::forOverwrite(newWidth, newHeight);
     DoStretch(chosen, radius == 0 ? chosen.radius : radius, bitmap, target);
     bitmap = std::move(target);
 }

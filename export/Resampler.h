@@ -1,8 +1,6 @@
 #pragma once
 
 #include "export/Bitmap.h"
-#include "export/Channels.h"
-#include "export/Contributors.h"
 #include "export/Filters.h"
 
 namespace exporting {
@@ -17,8 +15,16 @@ void StretchBitmap(int newWidth, int newHeight, FilterNumber filter, float radiu
 
 // Resamples source into target, whose size gives the result's, with a row of the filter table
 // (its kernel and support); the radius is used as it is. Does nothing when either picture has a
-// size of 0. source and target may be the same bitmap. Throws std::invalid_argument for a
-// negative or non-finite radius; after std::bad_alloc the target may be partly written.
+// size of 0, and otherwise writes every target pixel. source and target may be the same bitmap.
+// Throws std::invalid_argument for a negative or non-finite radius; after std::bad_alloc the
+// target may be partly written.
 void DoStretch(const Filter& filter, float radius, const Bitmap& source, Bitmap& target);
+
+namespace detail {
+enum class InstructionSet;
+// DoStretch with the given instructions.
+void DoStretch(const Filter& filter, float radius, const Bitmap& source, Bitmap& target,
+               InstructionSet set);
+} // namespace detail
 
 } // namespace exporting

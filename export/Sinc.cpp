@@ -68,7 +68,7 @@ bool RoundsSafely(double d, float rounded, double tolerance)
 
 } // namespace
 
-float ExtendedSinc(float t)
+float detail::ExtendedSinc(float t)
 {
     if (t == 0)
         return 1;
@@ -89,13 +89,13 @@ float Sinc(float t)
     const auto u = static_cast<float>(product);
     const double magnitude = std::fabs(double{u});
     if (!(magnitude <= 16) || !RoundsSafely(product, u, 0x1p-48))
-        return ExtendedSinc(t);
+        return detail::ExtendedSinc(t);
 
     const int k = static_cast<int>(magnitude * (1 / 3.141592653589793) + 0.5);
     const double r = ((magnitude - k * PiPart1) - k * PiPart2) - k * PiPart3;
     const double quotient = (k % 2 ? -r : r) * SineOverArgument(r * r) / magnitude;
     const auto value = static_cast<float>(quotient);
-    return RoundsSafely(quotient, value, 0x1p-40) ? value : ExtendedSinc(t);
+    return RoundsSafely(quotient, value, 0x1p-40) ? value : detail::ExtendedSinc(t);
 }
 
 } // namespace exporting

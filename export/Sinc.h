@@ -7,8 +7,10 @@ namespace exporting {
 // precision rounded to single precision.
 float Sinc(float t);
 
+namespace detail {
 // The same value computed directly with long double; slow (long double sin takes about 150 ns),
 // but the definition.
 float ExtendedSinc(float t);
+} // namespace detail
 
 } // namespace exporting

@@ -1,5 +1,6 @@
+#include "export/WidthPass.h"
+
 #include "export/Channels.h"
-#include "export/Passes.h"
 #include "export/Simd.h"
 
 #include <algorithm>
@@ -172,67 +173,7 @@ EXPORTING_AVX2 void MixRowsAvx2(const WidthPlan& plan, const __m256i* pairs, std
     }
 }
 
-// Calls the row mixer compiled for the plan's number of tap pairs.
-template <template <int> class Mixer, class... Arguments>
-void WithPairs(const WidthPlan& plan, Arguments... arguments)
-{
-    switch (plan.taps / 2) {
-    case 1:
-        return Mixer<1>::run(plan, arguments...);
-    case 2:
-        return Mixer<2>::run(plan, arguments...);
-    case 3:
-        return Mixer<3>::run(plan, arguments...);
-    case 4:
-        return Mixer<4>::run(plan, arguments...);
-    case 5:
-        return Mixer<5>::run(plan, arguments...);
-    case 6:
-        return Mixer<6>::run(plan, arguments...);
-    case 7:
-        return Mixer<7>::run(plan, arguments...);
-    case 8:
-        return Mixer<8>::run(plan, arguments...);
-    default:
-        return Mixer<0>::run(plan, arguments...);
-    }
-}
-
-template <int Half> struct Sse2Mixer {
-    static void run(const WidthPlan& plan, const __m128i* pairs, std::uint8_t* out)
-    {
-        MixRowSse2<Half>(plan, pairs, out);
-    }
-};
-
-template <int Half> struct Avx2Mixer {
-    EXPORTING_AVX2 static void run(const WidthPlan& plan, const __m256i* pairs, std::uint8_t* first,
-                                   std::uint8_t* second)
-    {
-        MixRowsAvx2<Half>(plan, pairs, first, second);
-    }
-};
-
-// Blocks of 16 or 32 bytes for the pairs of extended pixels.
-struct alignas(32) PairBlock {
-    std::int16_t lanes[16];
-};
-
 #endif
-
-// Fills the columns whose entries the packed code cannot take.
-void MixExactColumns(const WidthPlan& plan, const TContributorList& list, const Bitmap& source,
-                     int y, std::uint8_t* out)
-{
-    if (plan.exact.empty())
-        return;
-    LoadChannels(source.width(), 3, source.pixel(0, y));
-    for (const std::int32_t i : plan.exact) {
-        const TContributorEntry& entry = list[std::size_t(i)];
-        const std::array<std::uint8_t, 3> pixel = MixContributors(entry.N, entry.Contributors);
-        std::memcpy(out + 3 * std::size_t(i), pixel.data(), 3);
-    }
-}
 
 } // namespace
 
@@ -291,55 +232,81 @@ WidthPlan PlanWidthPass(const WindowWeights& windows, int sourceWidth)
     return plan;
 }
 
-void RunWidthPass(const WidthPlan& plan, const TContributorList& list, const Bitmap& source,
-                  WorkPicture& work, InstructionSet set)
+WidthPass::WidthPass(const WidthPlan& plan, const TContributorList& list, const Bitmap& source,
+                     InstructionSet set)
+    : plan_(plan), list_(list), source_(source), set_(Usable(set))
 {
-    const std::size_t extendedPixels = plan.source.size();
     // 16 spare bytes: the SIMD code reads up to 16 bytes from a pixel's first byte on, up to
     // the last pixel but one.
-    const std::size_t extendedBytes = 3 * extendedPixels + 16;
-    std::vector<std::uint8_t> extended(2 * extendedBytes, 0);
-    std::uint8_t* const firstLine = extended.data();
-    std::uint8_t* const secondLine = extended.data() + extendedBytes;
-    const int rows = source.height();
-
+    const std::size_t extendedPixels = plan.source.size();
+    extended_.assign(2 * (3 * extendedPixels + 16), 0);
 #if defined(EXPORTING_X86)
-    if (set == InstructionSet::Avx2 && Supports(InstructionSet::Avx2)) {
-        std::vector<PairBlock> blocks(extendedPixels - 1);
-        auto* pairs = reinterpret_cast<__m256i*>(blocks.data());
-        std::vector<std::uint8_t> spareRow(std::size_t(work.pitch()));
-        for (int y = 0; y < rows; y += 2) {
-            const int next = std::min(y + 1, rows - 1);
-            ExtendRow(plan, source.pixel(0, y), firstLine);
-            ExtendRow(plan, source.pixel(0, next), secondLine);
-            PairPixels(firstLine, secondLine, blocks.size(), pairs);
-            std::uint8_t* second = next > y ? work.row(next) : spareRow.data();
-            WithPairs<Avx2Mixer>(plan, static_cast<const __m256i*>(pairs), work.row(y), second);
-            MixExactColumns(plan, list, source, y, work.row(y));
-            if (next > y)
-                MixExactColumns(plan, list, source, next, work.row(next));
-        }
-        return;
+    if (set_ == InstructionSet::Avx2) {
+        pairs_.resize(extendedPixels - 1);
+        spareRow_.resize(std::size_t(WorkRows::pitchFor(plan.targetWidth)));
+    } else if (set_ == InstructionSet::Sse2) {
+        pairs_.resize((extendedPixels - 1 + 1) / 2);
     }
-    if (set != InstructionSet::Portable) {
-        std::vector<PairBlock> blocks((extendedPixels - 1 + 1) / 2);
-        auto* pairs = reinterpret_cast<__m128i*>(blocks.data());
-        for (int y = 0; y < rows; ++y) {
-            ExtendRow(plan, source.pixel(0, y), firstLine);
-            PairPixels(firstLine, extendedPixels - 1, pairs);
-            WithPairs<Sse2Mixer>(plan, static_cast<const __m128i*>(pairs), work.row(y));
-            MixExactColumns(plan, list, source, y, work.row(y));
-        }
-        return;
+#endif
+}
+
+void WidthPass::fill(int first, int last, WorkRows& work)
+{
+    last = std::min(last, source_.height() - 1);
+    int y = std::max(next_, first);
+    while (y <= last)
+        y += mix(y, work);
+    next_ = std::max(next_, y);
+}
+
+int WidthPass::mix(int y, WorkRows& work)
+{
+    std::uint8_t* const firstLine = extended_.data();
+    std::uint8_t* const secondLine = extended_.data() + extended_.size() / 2;
+    ExtendRow(plan_, source_.pixel(0, y), firstLine);
+#if defined(EXPORTING_X86)
+    if (set_ == InstructionSet::Avx2) {
+        const int next = std::min(y + 1, source_.height() - 1);
+        ExtendRow(plan_, source_.pixel(0, next), secondLine);
+        auto* pairs = reinterpret_cast<__m256i*>(pairs_.data());
+        PairPixels(firstLine, secondLine, pairs_.size(), pairs);
+        std::uint8_t* second = next > y ? work.row(next) : spareRow_.data();
+        WithTapCount<16>(std::size_t(plan_.taps) / 2, [&](auto half) {
+            MixRowsAvx2<decltype(half)::value>(plan_, pairs, work.row(y), second);
+        });
+        mixExactColumns(y, work.row(y));
+        if (next == y)
+            return 1;
+        mixExactColumns(next, work.row(next));
+        return 2;
+    }
+    if (set_ == InstructionSet::Sse2) {
+        auto* pairs = reinterpret_cast<__m128i*>(pairs_.data());
+        PairPixels(firstLine, plan_.source.size() - 1, pairs);
+        WithTapCount<16>(std::size_t(plan_.taps) / 2, [&](auto half) {
+            MixRowSse2<decltype(half)::value>(plan_, pairs, work.row(y));
+        });
+        mixExactColumns(y, work.row(y));
+        return 1;
     }
 #else
-    (void)set;
     (void)secondLine;
 #endif
-    for (int y = 0; y < rows; ++y) {
-        ExtendRow(plan, source.pixel(0, y), firstLine);
-        MixRowPortable(plan, firstLine, work.row(y));
-        MixExactColumns(plan, list, source, y, work.row(y));
+    MixRowPortable(plan_, firstLine, work.row(y));
+    mixExactColumns(y, work.row(y));
+    return 1;
+}
+
+// Fills the columns whose entries the packed code cannot take.
+void WidthPass::mixExactColumns(int y, std::uint8_t* out) const
+{
+    if (plan_.exact.empty())
+        return;
+    LoadChannels(source_.width(), 3, source_.pixel(0, y));
+    for (const std::int32_t i : plan_.exact) {
+        const TContributorEntry& entry = list_[std::size_t(i)];
+        const std::array<std::uint8_t, 3> pixel = MixContributors(entry.N, entry.Contributors);
+        std::memcpy(out + 3 * std::size_t(i), pixel.data(), 3);
     }
 }
 

@@ -23,8 +23,8 @@ Bitmap Picture(int width, int height)
     return bitmap;
 }
 
-// What StretchBitmap does for a 24-bit bitmap: a new white target, then both passes; the source
-// stays untouched so every iteration starts alike.
+// What StretchBitmap does for a 24-bit bitmap: a new target, then both passes; the source stays
+// untouched so every iteration starts alike.
 void Stretch(benchmark::State& state)
 {
     const auto sourceWidth = static_cast<int>(state.range(0));
@@ -34,7 +34,7 @@ void Stretch(benchmark::State& state)
     const Bitmap source = Picture(sourceWidth, sourceHeight);
     const Filter& lanczos3 = FilterFor(FilterNumber::Lanczos3);
     for (auto _ : state) {
-        Bitmap target(width, height);
+        Bitmap target = Bitmap::forOverwrite(width, height);
         DoStretch(lanczos3, lanczos3.radius, source, target);
         benchmark::DoNotOptimize(target.data());
         benchmark::ClobberMemory();

@@ -1,18 +1,29 @@
 """Times our resampler against Pillow, libvips and ImageMagick, Lanczos, one thread, in one run.
 
-Prints one markdown table of median times per resize call with the output megapixels per
-second. Times are CPU times of the resizing process (all its threads), which a busy machine
-disturbs far less than wall-clock times; every tool is measured in several rounds, interleaved
-with the others, and the median of all its runs is taken.
+Prints one markdown table with two rows per case:
 
-  ours         Google Benchmark binary resampler_bench (its Stretch cases), CPU time
-  Pillow       Image.resize(size, LANCZOS) in this process
-  libvips      vips_resize with kernel lanczos3 through GObject introspection in this process,
-               VIPS_CONCURRENCY=1, the result written to memory so that it is computed;
-               without gir1.2-vips-8.0 the vips command is timed instead (process start and the
-               write of a .v file included)
-  ImageMagick  convert -limit thread 1 IN.mpc -filter Lanczos -resize WxH! null:, minus the
-               same command without the resize (process start and the memory-mapped read)
+  many calls   median CPU time per resize call in a process that resizes again and again, with
+               the output megapixels per second in brackets. CPU times of the resizing process
+               (all its threads), which a busy machine disturbs far less than wall-clock times.
+  one call     median wall time of a single resize in a fresh process (fresh memory, nothing
+               warmed up; reading the picture is not counted), for the large cases, with the
+               memory the call adds at its peak in brackets (peak resident set over the resident
+               set before the call).
+
+Every tool is measured in several rounds, interleaved with the others, and the median of all its
+runs is taken.
+
+  ours         many calls: Google Benchmark binary resampler_bench (its Stretch cases), CPU time;
+               one call: cold_resize ours (StretchBitmap)
+  Pillow       Image.resize(size, LANCZOS); one call: in a fresh python3
+  libvips      vips_resize with kernel lanczos3 and gap 0 (no box shrink first), one thread
+               (VIPS_CONCURRENCY=1), the result written to memory so that it is computed. Many
+               calls through GObject introspection in this process (without gir1.2-vips-8.0 the
+               vips command is timed instead, process start and the write of a .v file
+               included); one call: cold_resize vips, built where libvips-dev is installed
+  ImageMagick  many calls only: convert -limit thread 1 IN.mpc -filter Lanczos -resize WxH! null:,
+               minus the same command without the resize (process start and the memory-mapped
+               read)
 """
 
 import argparse
@@ -52,6 +63,41 @@ def cpu_samples(call, runs):
     return samples
 
 
+def cold(command):
+    """Seconds and extra bytes that one fresh process reports as JSON."""
+    output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    result = json.loads(output)
+    return result["seconds"], result["extra_bytes"]
+
+
+def reset_peak_memory():
+    with open("/proc/self/clear_refs", "w") as f:
+        f.write("5")
+
+
+def status_bytes(key):
+    with open("/proc/self/status") as f:
+        for line in f:
+            if line.startswith(key + ":"):
+                return int(line.split()[1]) * 1024
+    raise RuntimeError("no %s in /proc/self/status" % key)
+
+
+def pillow_once(path, case):
+    """One Pillow resize in this (fresh) process, reported like cold_resize."""
+    from PIL import Image
+    lanczos = Image.Resampling.LANCZOS if hasattr(Image, "Resampling") else Image.LANCZOS
+    w, h, W, H = case
+    with open(path, "rb") as f:
+        image = Image.frombytes("RGB", (w, h), f.read())
+    reset_peak_memory()
+    before = status_bytes("VmRSS")
+    start = time.perf_counter()
+    image.resize((W, H), lanczos)
+    seconds = time.perf_counter() - start
+    print(json.dumps({"seconds": seconds, "extra_bytes": status_bytes("VmHWM") - before}))
+
+
 def runs_for(width, height):
     return 200 if width * height < 100000 else 3
 
@@ -59,8 +105,12 @@ def runs_for(width, height):
 class Ours:
     name = "ours"
 
-    def __init__(self, binary):
+    def __init__(self, binary, cold_binary):
         self.binary = binary
+        self.cold_binary = cold_binary
+
+    def measure_cold(self, case, picture):
+        return cold([self.cold_binary, "ours", picture] + [str(n) for n in case])
 
     def measure(self, case, runs):
         w, h, W, H = case
@@ -91,11 +141,16 @@ class Pillow:
         image = self.Image.frombytes("RGB", (w, h), noise(w, h, 1))
         return cpu_samples(lambda: image.resize((W, H), self.lanczos), runs)
 
+    def measure_cold(self, case, picture):
+        return cold([sys.executable, os.path.abspath(__file__), "--pillow-once", picture] +
+                    [str(n) for n in case])
+
 
 class VipsIntrospection:
     name = "libvips"
 
-    def __init__(self):
+    def __init__(self, cold_binary):
+        self.cold_binary = cold_binary
         import gi
         gi.require_version("Vips", "8.0")
         from gi.repository import GObject, Vips
@@ -112,6 +167,7 @@ class VipsIntrospection:
         setter(operation, "scale", W / w)
         setter(operation, "vscale", H / h)
         setter(operation, "kernel", self.Vips.Kernel.LANCZOS3)
+        setter(operation, "gap", 0.0)
         built = self.Vips.cache_operation_build(operation)
         out = self.GObject.Object.get_property(built, "out")
         out.write_to_memory()
@@ -126,6 +182,9 @@ class VipsIntrospection:
         if (out.get_width(), out.get_height()) != (W, H):
             raise RuntimeError("vips gave %dx%d" % (out.get_width(), out.get_height()))
         return cpu_samples(lambda: self.resize(image, case), runs)
+
+    def measure_cold(self, case, picture):
+        return cold([self.cold_binary, "vips", picture] + [str(n) for n in case])
 
 
 def child_cpu(command):
@@ -150,7 +209,7 @@ class VipsCommand:
             subprocess.run(["vips", "copy", source, native], check=True)
         target = os.path.join(self.folder, "out.v")
         command = ["vips", "resize", native, target, repr(W / w), "--vscale", repr(H / h),
-                   "--kernel", "lanczos3"]
+                   "--kernel", "lanczos3", "--gap", "0"]
         return [child_cpu(command) for _ in range(min(runs, 20))]
 
 
@@ -184,35 +243,62 @@ def write_ppm(path, width, height):
             f.write(noise(width, height, 1))
 
 
+def duration(seconds):
+    return "%.0f µs" % (seconds * 1e6) if seconds < 1e-3 else "%.1f ms" % (seconds * 1e3)
+
+
 def cell(samples, case):
+    """Median time of many calls and the output megapixels per second."""
     if not samples:
         return "n/a", None
     seconds = statistics.median(samples)
     megapixels = case[2] * case[3] / 1e6
-    if seconds < 1e-3:
-        text = "%.0f µs" % (seconds * 1e6)
-    else:
-        text = "%.1f ms" % (seconds * 1e3)
-    return "%s (%.0f Mpx/s)" % (text, megapixels / seconds if seconds > 0 else 0), seconds
+    rate = megapixels / seconds if seconds > 0 else 0
+    return "%s (%.0f Mpx/s)" % (duration(seconds), rate), seconds
+
+
+def cold_cell(results):
+    """Median wall time of one call in a fresh process and the median extra peak memory."""
+    if not results:
+        return "–", None
+    seconds = statistics.median(seconds for seconds, _ in results)
+    extra = statistics.median(extra for _, extra in results)
+    return "%s (+%.1f MB)" % (duration(seconds), extra / 1e6), seconds
+
+
+def ratio(cells):
+    ours = cells[0][1]
+    others = [seconds for _, seconds in cells[1:] if seconds]
+    return "%.1f× faster" % (min(others) / ours) if others and ours else "n/a"
+
+
+def works(command):
+    return subprocess.run(command, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
 
 
 def main():
+    if len(sys.argv) == 7 and sys.argv[1] == "--pillow-once":
+        return pillow_once(sys.argv[2], tuple(int(n) for n in sys.argv[3:]))
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("binary", help="path of resampler_bench")
+    parser.add_argument("binary", help="path of resampler_bench; cold_resize lies beside it")
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--cold-runs", type=int, default=3,
+                        help="fresh processes per tool, case and round")
     arguments = parser.parse_args()
+    cold_binary = os.path.join(os.path.dirname(os.path.abspath(arguments.binary)), "cold_resize")
 
     folder = tempfile.mkdtemp(prefix="resampler-compare-")
     try:
-        tools = [Ours(arguments.binary)]
+        tools = [Ours(arguments.binary, cold_binary)]
         notes = []
         try:
             tools.append(Pillow())
         except ImportError:
             notes.append("Pillow missing (python3-pil)")
         try:
-            tools.append(VipsIntrospection())
+            tools.append(VipsIntrospection(cold_binary))
         except (ImportError, ValueError) as error:
             if shutil.which("vips"):
                 tools.append(VipsCommand(folder))
@@ -224,26 +310,61 @@ def main():
         else:
             notes.append("ImageMagick missing (imagemagick)")
 
+        pictures = {}
+        for case in CASES:
+            w, h = case[0], case[1]
+            path = os.path.join(folder, "in-%dx%d.rgb" % (w, h))
+            if path not in pictures.values():
+                with open(path, "wb") as f:
+                    f.write(noise(w, h, 1))
+            pictures[case] = path
+        vips_once = works([cold_binary, "vips", pictures[CASES[0]], "2", "2", "1", "1"])
+        if not vips_once:
+            notes.append("libvips one call missing (cold_resize built without libvips-dev)")
+        cold_tools = [tool for tool in tools if hasattr(tool, "measure_cold") and
+                      (tool.name != "libvips" or vips_once)]
+        cold_cases = [case for case in CASES if case[0] * case[1] >= 100000]
+
         samples = {(tool.name, case): [] for tool in tools for case in CASES}
+        cold_samples = {(tool.name, case): [] for tool in tools for case in CASES}
         for _ in range(arguments.rounds):
             for case in CASES:
                 for tool in tools:
                     runs = max(1, runs_for(case[0], case[1]) // arguments.rounds)
                     samples[(tool.name, case)] += tool.measure(case, runs)
+                if case not in cold_cases:
+                    continue
+                for _ in range(arguments.cold_runs):
+                    for tool in cold_tools:
+                        cold_samples[(tool.name, case)].append(
+                            tool.measure_cold(case, pictures[case]))
 
         names = [tool.name for tool in tools]
-        print("| case | " + " | ".join(names) + " | ours vs. fastest other |")
-        print("|---" * (len(names) + 2) + "|")
+        print("| case | calls | " + " | ".join(names) + " | ours vs. fastest other |")
+        print("|---" * (len(names) + 3) + "|")
         for case in CASES:
-            cells = [cell(samples[(name, case)], case) for name in names]
-            ours = cells[0][1]
-            others = [seconds for _, seconds in cells[1:] if seconds]
-            ratio = "%.1f× faster" % (min(others) / ours) if others and ours else "n/a"
             label = "%d×%d → %d×%d" % case
-            print("| %s | %s | %s |" % (label, " | ".join(text for text, _ in cells), ratio))
+            cells = [cell(samples[(name, case)], case) for name in names]
+            print("| %s | many | %s | %s |" % (label, " | ".join(text for text, _ in cells),
+                                              ratio(cells)))
+            if case in cold_cases:
+                cells = [cold_cell(cold_samples[(name, case)]) for name in names]
+                print("| | one, fresh process | %s | %s |" % (
+                    " | ".join(text for text, _ in cells), ratio(cells)))
         print()
-        print("Median CPU time per resize call (one thread, Lanczos3, 24-bit input), "
-              "output megapixels per second in brackets.")
+        print("Lanczos3, one thread, 24-bit input. Many calls: median CPU time per resize call, "
+              "output megapixels per second in brackets. One call: median wall time of a single "
+              "resize in a fresh process, memory it adds at its peak in brackets.")
+        # A call should need its result and a band of rows, never a whole intermediate picture.
+        for case in cold_cases:
+            results = cold_samples[("ours", case)]
+            result_bytes = case[3] * ((3 * case[2] + 3) // 4 * 4)
+            extra = statistics.median(extra for _, extra in results) - result_bytes
+            verdict = "ok" if extra < 2e6 else "MORE THAN A BAND"
+            print("Peak memory of ours beyond its result, %d×%d → %d×%d: %+.2f MB (%s)." %
+                  (case + (extra / 1e6, verdict)))
+        load = os.getloadavg()
+        print("Load average at the end: %.2f %.2f %.2f." % load)
         for note in notes:
             print("Note: " + note)
     finally:

@@ -50,3 +50,17 @@ TEST(Bitmap, EqualityComparesPixelsNotPadding)
     EXPECT_NE(a, b);
     EXPECT_NE(Bitmap(1, 2), Bitmap(2, 1));
 }
+
+// A picture made for overwriting has its size and layout; only the padding is defined (white).
+TEST(Bitmap, ForOverwriteHasTheSizeAndWhitePadding)
+{
+    const Bitmap bitmap = Bitmap::forOverwrite(5, 3);
+    EXPECT_EQ(bitmap.width(), 5);
+    EXPECT_EQ(bitmap.height(), 3);
+    EXPECT_EQ(bitmap.pitch(), 16);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(bitmap.pixel(0, y)[15], 0xFF) << y;
+    EXPECT_TRUE(Bitmap::forOverwrite(0, 4).isEmpty());
+    EXPECT_THROW(Bitmap::forOverwrite(-1, 2), std::invalid_argument);
+    EXPECT_THROW(Bitmap::forOverwrite(0x7FFFFFFF, 0x7FFFFFFF), std::bad_alloc);
+}

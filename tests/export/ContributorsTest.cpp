@@ -33,7 +33,7 @@ TEST(ContributorLists, MatchTheWorkedExampleOfTheExports)
     EXPECT_EQ(ScaleFactor(101, 50), 0.49f);
     EXPECT_EQ(ScaleFactor(197, 98), static_cast<float>(97.0L / 196));
 
-    const TContributorList columns75 = BuildContributors(101, 76, 0.75f, Lanczos3, 3);
+    const TContributorList columns75 = detail::BuildContributors(101, 76, 0.75f, Lanczos3, 3);
     ASSERT_EQ(columns75.size(), 76u);
     EXPECT_EQ(PairsOf(columns75[0]),
               (Pairs{{6, 3}, {-26, 2}, {52, 1}, {192, 0}, {52, 1}, {-26, 2}, {6, 3}}));
@@ -42,7 +42,7 @@ TEST(ContributorLists, MatchTheWorkedExampleOfTheExports)
     EXPECT_EQ(PairsOf(columns75[75]),
               (Pairs{{6, 97}, {-26, 98}, {52, 99}, {192, 100}, {52, 100}, {-26, 99}, {6, 98}}));
 
-    const TContributorList rows75 = BuildContributors(197, 148, 0.75f, Lanczos3, 3);
+    const TContributorList rows75 = detail::BuildContributors(197, 148, 0.75f, Lanczos3, 3);
     ASSERT_EQ(rows75.size(), 148u);
     EXPECT_EQ(PairsOf(rows75[0]), PairsOf(columns75[0]));
     EXPECT_EQ(PairsOf(rows75[1]), PairsOf(columns75[1]));
@@ -50,7 +50,7 @@ TEST(ContributorLists, MatchTheWorkedExampleOfTheExports)
         PairsOf(rows75[147]),
         (Pairs{{6, 193}, {-26, 194}, {52, 195}, {192, 196}, {52, 196}, {-26, 195}, {6, 194}}));
 
-    const TContributorList columns50 = BuildContributors(101, 50, 0.49f, Lanczos3, 3);
+    const TContributorList columns50 = detail::BuildContributors(101, 50, 0.49f, Lanczos3, 3);
     EXPECT_EQ(PairsOf(columns50[0]), (Pairs{{3, 5},
                                             {-1, 4},
                                             {-18, 3},
@@ -77,7 +77,7 @@ TEST(ContributorLists, SameSizeWeightsOfEveryFilter)
     };
     for (const auto& [filter, expected] : cases) {
         const Filter& chosen = Filters[static_cast<std::size_t>(filter)];
-        EXPECT_EQ(PairsOf(BuildContributors(7, 7, 1, chosen, chosen.radius)[3]), expected)
+        EXPECT_EQ(PairsOf(detail::BuildContributors(7, 7, 1, chosen, chosen.radius)[3]), expected)
             << chosen.name;
     }
 }
@@ -116,7 +116,7 @@ TEST(ContributorLists, EqualThePlainAlgorithm)
         const Filter& chosen = Filters[static_cast<std::size_t>(filter)];
         const float radius = round % 3 == 0 ? chosen.radius : chosen.radius * radiusFactor(random);
         const float s = ScaleFactor(n, m);
-        const TContributorList list = BuildContributors(n, m, s, chosen, radius);
+        const TContributorList list = detail::BuildContributors(n, m, s, chosen, radius);
         const auto expected = reference::Contributors(n, m, s, reference::Kernel(filter), radius);
         ASSERT_EQ(list.size(), expected.size());
         for (std::size_t i = 0; i < list.size(); ++i) {

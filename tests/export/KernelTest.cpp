@@ -1,5 +1,6 @@
 #include "export/Filters.h"
 #include "export/InstructionSet.h"
+#include "export/Lanczos3Weights.h"
 #include "export/Sinc.h"
 
 #include "ReferenceResampler.h"
@@ -41,9 +42,9 @@ TEST(Sinc, EqualsTheExtendedPrecisionResult)
         arguments.push_back(anywhere(random));
 
     for (const float t : arguments)
-        ASSERT_EQ(Sinc(t), ExtendedSinc(t)) << t;
+        ASSERT_EQ(Sinc(t), detail::ExtendedSinc(t)) << t;
     EXPECT_EQ(Sinc(0), 1.0f);
-    EXPECT_EQ(Sinc(100.25f), ExtendedSinc(100.25f));
+    EXPECT_EQ(Sinc(100.25f), detail::ExtendedSinc(100.25f));
 }
 
 TEST(Kernels, EqualThePlainDefinitions)

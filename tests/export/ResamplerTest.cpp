@@ -1,5 +1,5 @@
 #include "export/Resampler.h"
-#include "export/Passes.h"
+#include "export/InstructionSet.h"
 
 #include "ReferenceResampler.h"
 
@@ -233,5 +233,32 @@ TEST(DoStretch, RandomPicturesEqualThePlainAlgorithm)
         ExpectPlainResult(filter, radius, source, width, height, reference::Kernel(number));
         if (HasFatalFailure())
             return;
+    }
+}
+
+// The second pass reads the work rows from a small ring that the first pass fills band by band.
+// Tall pictures need many bands; the first and last bands read rows reflected at the top and
+// bottom edges, enlarging makes one or two new rows per destination row, strong shrinking with a
+// small radius skips rows that no destination row reads, and odd heights leave a single row for
+// the code that makes two at a time.
+TEST(DoStretch, TallPicturesInBandsEqualThePlainAlgorithm)
+{
+    struct Sizes {
+        int sourceWidth, sourceHeight, width, height;
+    };
+    const std::vector<Sizes> sizes{
+        {5, 901, 4, 300}, {6, 251, 7, 700}, {4, 1000, 3, 37}, {3, 640, 9, 639}, {7, 333, 2, 334},
+    };
+    std::mt19937 random(6);
+    for (const Sizes& s : sizes) {
+        const Bitmap source = Noise(s.sourceWidth, s.sourceHeight, random);
+        for (const Filter& filter : Filters) {
+            for (const float factor : {1.0f, 0.3f, 1.7f}) {
+                ExpectPlainResult(filter, filter.radius * factor, source, s.width, s.height,
+                                  reference::Kernel(static_cast<int>(filter.number)));
+                if (HasFatalFailure())
+                    return;
+            }
+        }
     }
 }
