@@ -193,6 +193,9 @@ class AccessibilityBus(unittest.TestCase):
         key("Menu")
         self.wait_for_focus_event("menu item", "Bild speichern unter…")
         key("Down")
+        self.wait_for_focus_event("menu item", "In doppelter Größe speichern…")
+        # Past the 4x, 8x, SVG and PDF entries and the separator to the copy.
+        key("Down", "Down", "Down", "Down", "Down")
         self.wait_for_focus_event("menu item", "In die Zwischenablage kopieren")
         key("Escape")
         wait_for(lambda: self.focused_name() == "Über...", "the focus back on Über...")

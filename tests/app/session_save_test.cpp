@@ -3,11 +3,12 @@
 #include "app/SessionEnd.h"
 #include "meter/TForm1.h"
 #include "platform/RadioButton.h"
+#include "FreshUserFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMetaMethod>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -19,19 +20,25 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.isValid());
-        qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
+        // The close saves only what a successful start loaded.
+        form_.FormCreate();
         form_.show();
         app::saveWithTheSession(form_);
         form_.RadioButton5->setChecked(true);
     }
 
+    QString settingsFile() const
+    {
+        return QDir(home_.configHome()).filePath(QStringLiteral("Quorvel/settings.reg"));
+    }
+
     QString settings() const
     {
-        QFile file(home_.filePath(QStringLiteral("Quorvel/settings.reg")));
+        QFile file(settingsFile());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    QTemporaryDir home_;
+    FreshUserFolders home_;
     meter::TForm1 form_;
 };
 
@@ -57,7 +64,7 @@ TEST_F(SessionSave, TerminationSignalClosesTheWindowOnce)
     EXPECT_TRUE(settings().contains(QStringLiteral("\"LimeBG\"=dword:00000001")));
 
     // A second signal while the program ends changes nothing.
-    QFile::remove(home_.filePath(QStringLiteral("Quorvel/settings.reg")));
+    QFile::remove(settingsFile());
     ::raise(SIGHUP);
     QTest::qWait(100);
     EXPECT_TRUE(settings().isEmpty());
