@@ -1,9 +1,9 @@
 // The meter window's settings saved when the session asks, without the window closing,
 // and the termination signals handled in the program's own event loop.
+#include "FreshUserFolders.h"
 #include "app/SessionEnd.h"
 #include "meter/TForm1.h"
 #include "platform/RadioButton.h"
-#include "FreshUserFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -44,9 +44,8 @@ protected:
 
 private:
     FreshUserFolders home_;
-    ErrorCapture errorCapture_{errors, [this](const QString&) {
-                                   visibleAtError.push_back(form && form->isVisible());
-                               }};
+    ErrorCapture errorCapture_{
+        errors, [this](const QString&) { visibleAtError.push_back(form && form->isVisible()); }};
 };
 
 class MeterWindow : public MeterProgram {

@@ -1,5 +1,5 @@
-#include "EnvironmentGuard.h"
 #include "settings/SettingsLocation.h"
+#include "EnvironmentGuard.h"
 
 #include <gtest/gtest.h>
 
