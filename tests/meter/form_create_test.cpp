@@ -4,12 +4,15 @@
 #include "platform/StaticText.h"
 #include "settings/MyFunctions.h"
 
+#include "TinyDisk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,20 +52,30 @@ using FormCreate = MeterProgram;
 TEST_F(FormCreate, ATypefaceFolderThatCannotBeUsedLeavesTheSavedSettingsAlone)
 {
     const QByteArray temporary = QFile::encodeName(temporaryFolder());
+    // Root writes through permission bits, so as root the read-only folder is a tmpfs
+    // mounted read-only; it is unmounted when the test ends, also after a failed assertion.
+    std::optional<TinyDisk> readOnlyDisk;
+    QStringList notRun;
     struct Case {
         const char* what;
-        std::function<QByteArray()> temp; // prepares the folder, returns TEMP
-        bool needsUnprivilegedUser = false;
+        std::function<QByteArray()> temp; // prepares the folder, returns TEMP or nothing
     };
     const Case cases[] = {
         {"missing folder", [&] { return temporary + "/missing"; }},
         {"read-only folder",
-         [&] {
-             const QByteArray folder = temporary + "/read-only";
-             ::mkdir(folder.constData(), 0500);
-             return folder;
-         },
-         true},
+         [&]() -> QByteArray {
+             if (::geteuid() != 0) {
+                 const QByteArray folder = temporary + "/read-only";
+                 ::mkdir(folder.constData(), 0500);
+                 return folder;
+             }
+             readOnlyDisk.emplace(TinyDisk::Access::ReadOnly);
+             if (!readOnlyDisk->isMounted()) {
+                 notRun << QStringLiteral("read-only folder: ") + readOnlyDisk->notMountedBecause();
+                 return {};
+             }
+             return QFile::encodeName(readOnlyDisk->path());
+         }},
         {"folder in the file's place",
          [&] {
              const QByteArray folder = temporary + "/blocked";
@@ -75,13 +88,14 @@ TEST_F(FormCreate, ATypefaceFolderThatCannotBeUsedLeavesTheSavedSettingsAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needsUnprivilegedUser && ::geteuid() == 0)
-            continue; // root writes into read-only folders
+        const QByteArray temp = c.temp();
+        if (temp.isEmpty())
+            continue;
         form.reset();
         errors.clear();
         saveChoices(300, 400, {false, false, true, false, true});
         const QByteArray saved = settingsFileBytes(configHome());
-        qputenv("TEMP", c.temp());
+        qputenv("TEMP", temp);
 
         start();
         ASSERT_EQ(errors.size(), 1u);
@@ -95,6 +109,8 @@ TEST_F(FormCreate, ATypefaceFolderThatCannotBeUsedLeavesTheSavedSettingsAlone)
         EXPECT_TRUE(ReadBoolSetting("Quorvel", "50p", false));
         EXPECT_TRUE(ReadBoolSetting("Quorvel", "LimeBG", false));
     }
+    if (!notRun.isEmpty())
+        GTEST_SKIP() << "not every row ran: " << notRun.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_F(FormCreate, ATypefaceFolderWhoseNameIsNotUtf8Works)

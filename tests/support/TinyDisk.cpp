@@ -8,12 +8,13 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-TinyDisk::TinyDisk()
+TinyDisk::TinyDisk(Access access)
 {
+    const unsigned long readOnly = access == Access::ReadOnly ? MS_RDONLY : 0;
     if (::geteuid() != 0) {
         reason_ = QStringLiteral("mounting a small tmpfs needs root");
     } else if (::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs",
-                       MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) {
+                       MS_NOSUID | MS_NODEV | readOnly, "size=64k,mode=0700") != 0) {
         reason_ = QStringLiteral("cannot mount a tmpfs: %1")
                       .arg(QString::fromLocal8Bit(std::strerror(errno)));
     } else {
