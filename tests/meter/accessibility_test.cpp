@@ -106,7 +106,8 @@ TEST_F(MeterWindow, MenuKeyOffersThePictureMenuWhereTheFocusedControlHasNone)
     for (QWidget* focused :
          std::initializer_list<QWidget*>{form->Button2, form->RadioButton4, form->Button1}) {
         focused->setFocus();
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, focused->rect().center());
+        const QPoint centre = focused->rect().center();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, centre, focused->mapToGlobal(centre));
         QApplication::sendEvent(focused, &key);
         EXPECT_TRUE(menu->isVisible()) << focused->objectName().toStdString();
         EXPECT_TRUE(
@@ -121,14 +122,16 @@ TEST_F(MeterWindow, MenuKeyOffersThePictureMenuWhereTheFocusedControlHasNone)
 
     // The value field keeps its own edit menu, and a right click beside the picture opens none.
     form->Edit1->setFocus();
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                          form->Edit1->mapToGlobal(QPoint(2, 2)));
     QTimer::singleShot(0, [] {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     });
     QApplication::sendEvent(form->Edit1, &key);
     EXPECT_FALSE(menu->isVisible());
-    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(200, 5));
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, QPoint(200, 5),
+                            form->mapToGlobal(QPoint(200, 5)));
     QApplication::sendEvent(form.get(), &mouse);
     EXPECT_FALSE(menu->isVisible());
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QScopeGuard>
 
 #include <fstream>
 #include <functional>
@@ -117,6 +118,11 @@ TEST_F(FormCreate, ATypefaceFolderWhoseNameIsNotUtf8Works)
 {
     const QByteArray folder = QFile::encodeName(temporaryFolder()) + "/Ordner-\xFF\xFE";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    // QTemporaryDir cannot remove a name that is not UTF-8: remove it by its bytes.
+    const auto removeFolder = qScopeGuard([&folder] {
+        ::unlink(folder + "/DS-DIGI.TTF");
+        ::rmdir(folder.constData());
+    });
     qputenv("TEMP", folder);
     saveChoices(300, 400, {false, false, true, false, true});
 

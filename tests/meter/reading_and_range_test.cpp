@@ -115,8 +115,9 @@ TEST_F(MeterWindow, RangeFieldIsCompletedAtTheKeystrokeAndRewrittenAtNoOtherMome
             QGuiApplication::clipboard()->setText(input);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         }
-        if (c.selected)
+        if (c.selected) {
             EXPECT_EQ(field->selectedText(), QString::fromUtf8(c.selected)) << c.input;
+        }
         if (c.then == Tab) {
             QTest::keyClick(field, Qt::Key_Tab);
             EXPECT_FALSE(form->ComboBox1->hasFocus()) << c.input;
