@@ -5,10 +5,8 @@
 
 namespace app {
 
-// Makes standard output safe to check: call first thing in main. A standard stream
-// that is closed gets a read-only /dev/null in its place, so that files opened later
-// never land on it and writing to it fails as it would have; SIGPIPE is ignored, so a
-// reader that went away is the write error EPIPE rather than a silent death.
+// Call first thing in main. A closed standard stream becomes a read-only /dev/null so later files
+// never take its descriptor, and SIGPIPE is ignored so a vanished reader is EPIPE, not a death.
 void prepareStandardStreams();
 
 // Writes all of `bytes` to standard output. Returns why it failed ("No space left on

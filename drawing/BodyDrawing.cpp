@@ -81,10 +81,8 @@ QPainterPath ring(const QPainterPath& outer, const QPainterPath& inner)
     return path;
 }
 
-// A shade that brightens the edges facing the light (top and left) and darkens the
-// others, split along the diagonal from the casing's top-right to its bottom-left
-// corner. `inverted` for edges that slope down into a recess, which are dark where
-// the light comes from.
+// Light from the top left: brightens the top and left edges and darkens the others, split along
+// the casing's top-right to bottom-left diagonal. `inverted` is for edges sloping into a recess.
 QLinearGradient edgeLight(double strength, bool inverted)
 {
     const QPointF from(CasingRight, CasingTop), to(CasingLeft, CasingBottom);

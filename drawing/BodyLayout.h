@@ -3,11 +3,8 @@
 #include <array>
 #include <string_view>
 
-// Where the parts of the meter body lie, in pixels of the 1:1 picture (101 × 197).
-// Points are given in pixel-centre coordinates: pixel (x, y) is the unit square
-// centred on the point (x, y). The fixed geometry that other code relies on (the
-// outline, the display glass, the knob box, the switch marks) is in
-// resources/BodyGeometry.h; this holds the rest of the artwork's layout.
+// Where the rest of the body artwork lies, in 1:1 picture pixels (101 × 197), pixel (x, y) being
+// centred on point (x, y). Geometry other code relies on is in resources/BodyGeometry.h.
 namespace drawing::layout {
 
 struct RoundedBox {

@@ -6,10 +6,8 @@
 
 namespace drawing {
 
-// The meter as a vector file of the 1:1 picture's physical size (101 × 197 pixels
-// at 96 dpi, 26.7 × 52.1 mm): geometry and gradients only, with every text as
-// outlines, so that it looks the same where our fonts are missing. A transparent
-// background stays see-through. Throw std::runtime_error when Qt cannot write them.
+// The meter at the 1:1 picture's physical size (101 × 197 px at 96 dpi), texts as outlines so it
+// looks the same without our fonts; transparency is kept. Throw std::runtime_error on write errors.
 QByteArray meterSvg(const MeterScene& scene);
 QByteArray meterPdf(const MeterScene& scene);
 

@@ -9,10 +9,8 @@ struct PixelArea {
     int left, right, top, bottom;
 };
 
-// The pixels around the meter body that a resampled copy repaints with the plain
-// background colour: the top rows, the outer columns, the stair-steps outside the
-// rounded corners and the strip beside the probe leads. Areas are listed in the
-// order they are painted.
+// Pixels around the body that a resampled copy repaints in the plain background colour (top rows,
+// outer columns, corner stair-steps, the strip by the probe leads), in painting order.
 struct CleanupSet {
     int width;
     int height;

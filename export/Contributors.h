@@ -29,11 +29,9 @@ using TContributorList = std::vector<TContributorEntry>;
 // Both lengths must be at least 1.
 float ScaleFactor(int sourceLength, int destinationLength);
 
-// The pixel that window position j reads in a line of n >= 1 pixels. Inside the picture the left
-// (top) edge mirrors without repeating the edge pixel (-1 reads 1) and the right (bottom)
-// edge mirrors repeating it (n reads n - 1). The two mirrors together make the line periodic
-// with period 2n - 1, and positions beyond their reach (below -(n - 1) or above 2n - 1)
-// continue that periodic line, so every position reads a pixel of the line.
+// The pixel that window position j reads in a line of n >= 1 pixels: the left edge mirrors without
+// repeating the edge pixel (-1 reads 1), the right one repeating it (n reads n - 1), and positions
+// farther out continue that line of period 2n - 1.
 inline std::int32_t ReflectPosition(std::int64_t j, std::int32_t n)
 {
     if (j >= 0 && j < n)

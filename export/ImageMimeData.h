@@ -5,10 +5,8 @@
 
 namespace exporting {
 
-// A picture for the clipboard or a drag, offered to other programs as PNG, then BMP,
-// and nothing lossy. Qt's own image type would make Qt offer every format it can
-// write, JPEG among them; Qt programs read the PNG just as well, and this program
-// still gets the image itself back from imageData().
+// A clipboard or drag picture offered as PNG, then BMP: Qt's own image type would also offer JPEG
+// and other lossy formats. imageData() still gives this program the image itself.
 class ImageMimeData : public QMimeData {
     Q_OBJECT
 

@@ -47,12 +47,9 @@ constexpr std::array<double, 8> SincSeries = [] {
 
 } // namespace
 
-// The kernel's single-precision steps keep its value within 6e-7 of the true
-// sinc(a) sinc(a / 3) for |a| < 3: rounding pi a and a / 3 moves the sinc arguments by at most
-// 6e-7, sin(u) / u changes by less than 0.44 times that, and rounding the two sinc values and
-// their product adds at most 6e-8 each. So where the true value times factor lies farther than
-// 4e-6 times factor from a point halfway between two integers, it rounds to the same weight as
-// the kernel's value. Only the other arguments need the kernel itself.
+// The kernel's float steps stay within 6e-7 of the true sinc(a) sinc(a / 3) for |a| < 3, so a true
+// value times factor lying more than 4e-6 times factor from a half-integer rounds to the kernel's
+// weight; only the other arguments need the kernel itself.
 namespace {
 
 // The weights of one block of at most BlockSize arguments.

@@ -15,19 +15,17 @@ QByteArray PictureFormatFor(const QString& path);
 // Whether the format is a vector format, which the meter drawing writes itself.
 bool IsVectorFormat(const QByteArray& format);
 
-// The picture encoded in `format` ("PNG" or "BMP"), with the writer's `quality`
-// (for PNG, 100 stores without compression; -1 is zlib's usual level).
-// Throws platform::Error on failure.
+// The picture encoded as "PNG" or "BMP" with the writer's `quality` (for PNG, 100 stores without
+// compression and -1 is zlib's usual level). Throws platform::Error on failure.
 QByteArray encodePicture(const QImage& picture, const QByteArray& format, int quality = -1);
 
 // Writes all of `bytes` to `device`. Returns false on the first failed write; the
 // device's errorString() then says why (from errno for files: "No space left on device").
 bool writeAll(QIODevice& device, const QByteArray& bytes);
 
-// Writes the picture to `path` in the (PNG or BMP) format its extension names.
-// The file is replaced only once the whole picture is written and synced; on any
-// error the old file stays untouched and no partial file is left.
-// Throws platform::Error "Cannot save file "<path>". <reason>" on failure.
+// Writes the picture as PNG or BMP, as `path`'s extension says, replacing the file only once it is
+// fully written and synced. Throws platform::Error "Cannot save file "<path>". <reason>", leaving
+// the old file untouched and no partial file.
 void SavePictureFile(const QImage& picture, const QString& path);
 
 // Writes an encoded file to `path` the same safe way, with the same errors.

@@ -50,9 +50,8 @@ double SineOverArgument(double z)
     return (low + middle * z4) + high * z8;
 }
 
-// Whether d, known to within a relative error well below tolerance, rounds to the same float as
-// the exact value: true when d lies farther than tolerance (relative) from both points halfway
-// between rounded and its neighbours.
+// Whether d, known to a relative error well below tolerance, rounds to the same float as the exact
+// value: true when it lies farther than tolerance (relative) from both halfway points by rounded.
 bool RoundsSafely(double d, float rounded, double tolerance)
 {
     const float magnitude = std::fabs(rounded);
@@ -76,11 +75,9 @@ float detail::ExtendedSinc(float t)
     return static_cast<float>(std::sin(static_cast<long double>(u)) / u);
 }
 
-// pi t is formed in double to within 2^-52 and sin(u) / u to within 2^-46 (u is reduced by the
-// nearest multiple of pi, exact to about 2^-52 relative, and the series summed). Each is rounded
-// to single precision only where that gives what the extended value would give, far from a
-// point halfway between two floats; elsewhere, and beyond |pi t| = 16, the extended computation
-// decides.
+// Computed in double (pi t to 2^-52, sin(u) / u to 2^-46) and rounded to float only where that
+// cannot differ from rounding the exact value, i.e. far from a halfway point; elsewhere, and beyond
+// |pi t| = 16, the extended computation decides.
 float Sinc(float t)
 {
     if (t == 0)

@@ -12,11 +12,8 @@ namespace meter {
 
 class TForm1;
 
-// On a high-resolution screen (device pixel ratio above 1) the meter picture is
-// drawn from the vector drawing at the screen's own resolution instead of the 1:1
-// pictures enlarged: the body picture's control paints the whole meter (knob and
-// display texts included) and the controls over it stay empty. Whatever paints at
-// ratio 1, such as the copy, still gets the 1:1 pictures.
+// With a device pixel ratio above 1 the body control paints the whole meter from the vector drawing
+// and the controls over it stay empty; painting at ratio 1 (the copy) still uses the 1:1 pictures.
 class CrispMeter : public QObject {
     Q_OBJECT
 

@@ -8,10 +8,8 @@ class QTemporaryDir;
 
 namespace meter {
 
-// The folder in which a drag of the picture leaves the file that file managers take.
-// It is made at the first drag and removed when the program ends; a lock file in it
-// tells other instances that its owner still runs, so that the folders of instances
-// that crashed or were killed can be removed.
+// Holds the file a picture drag leaves for file managers; made at the first drag, removed at exit.
+// Its lock file marks the owner as running, so folders left by crashed instances can be removed.
 class DragFolder {
 public:
     DragFolder();

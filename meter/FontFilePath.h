@@ -5,10 +5,8 @@
 
 namespace meter {
 
-// The user's temporary folder as the file system names it: TEMP when it is set
-// and not empty, otherwise TMPDIR when it is set and not empty, otherwise /tmp.
-// The value is taken as it is: a trailing slash stays. File names are bytes,
-// so a folder whose name is not valid in the locale's encoding still works.
+// The user's temporary folder as file-system bytes, so any name works: non-empty TEMP, else
+// non-empty TMPDIR, else /tmp, taken as it is (a trailing slash stays).
 QByteArray TemporaryFolderName();
 
 // Where the display's typeface is kept: the temporary folder followed by "/DS-DIGI.TTF".

@@ -14,11 +14,8 @@ class QWidget;
 
 namespace meter {
 
-// What the meter picture offers besides the copy button: a context menu to save
-// the picture to a file or copy it, and dragging it into other programs. The
-// picture is always the one the copy button makes for the current choices. The menu key
-// and Shift+F10 open the same menu from anywhere in the window where the focused control
-// has no menu of its own, so the picture needs no place in the Tab order.
+// The picture's context menu (save, copy) and drag, always of what the copy button would make now.
+// The menu key and Shift+F10 open it where the focus has no menu, so the picture needs no Tab stop.
 class PictureActions : public QObject {
     Q_OBJECT
 

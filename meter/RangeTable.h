@@ -4,10 +4,8 @@
 
 namespace meter {
 
-// One range of the meter: its entry in the range selector, the name under which
-// its knob picture is asked for (matched without regard to case), the name the
-// picture is stored under, and the direction of the knob's pointer in degrees,
-// counter-clockwise from 3 o'clock.
+// One range: its selector entry, its knob picture's name as asked for (case-insensitive) and as
+// stored, and the pointer's direction in degrees counter-clockwise from 3 o'clock.
 struct Range {
     const char* entryText;
     const char* resourceName;

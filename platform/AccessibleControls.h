@@ -7,10 +7,8 @@ class QObject;
 
 namespace platform {
 
-// What a screen reader learns about the controls Qt does not know: a picture is a graphic
-// and a clickable label a link, both with the press action while a click does something; a
-// plain window is a frame.
-// Installed by the application object.
+// Roles for controls Qt does not know: a picture is a graphic, a clickable label a link (both with
+// a press action while clicks do something), a plain window a frame. Installed by the application.
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object);
 
 } // namespace platform

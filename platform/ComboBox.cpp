@@ -8,10 +8,8 @@
 namespace platform {
 namespace {
 
-// The list's field. A typed character that makes the text the beginning of an entry
-// (ignoring case, the first such entry) completes the text to that entry's own text, with
-// the completed part selected. The text changes once per keystroke, not when it stays the
-// same entry, and the change can be undone.
+// Completes a typed beginning to the first entry it starts (ignoring case), selecting the added
+// part; one undoable text change per keystroke, none while the text stays the same entry.
 class CompletingField : public QLineEdit {
 public:
     explicit CompletingField(QComboBox* combo) : QLineEdit(combo), combo_(combo) {}

@@ -4,14 +4,9 @@
 
 namespace platform {
 
-// An editable drop-down list with typing completion that keeps its own notion of
-// the selected entry, ItemIndex():
-// - picking an entry selects it;
-// - after any change of the text, the entry whose text equals it (ignoring case) is
-//   selected, or none (-1) when no entry does; completion of a typed beginning to an
-//   entry therefore selects that entry;
-// - setEditTextUnselected() sets a text with no entry selected, as a window opens.
-// changed() follows every change of the text and every pick from the list.
+// Editable drop-down with typing completion and its own ItemIndex(): a pick selects that entry, any
+// text change selects the entry equal to it ignoring case (or -1), setEditTextUnselected() selects
+// none. changed() follows every change of the text and every pick.
 class ComboBox : public QComboBox {
     Q_OBJECT
 

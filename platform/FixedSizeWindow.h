@@ -17,13 +17,8 @@ enum class MaximiseRule {
     Refuse,
 };
 
-// Keeps a fixed-size window alive and in shape when it is maximised. A Wayland
-// compositor ends a program whose window does not take the size of the maximised
-// state it has configured, and Qt's own title bar there offers maximise whatever the
-// window's flags say; so the size limit is lifted as soon as maximise is requested and
-// set again once the window is back to normal. X11 window managers do not offer
-// maximise for a window that cannot be resized; should one maximise it anyway, the
-// same rule applies.
+// Lifts the size limit while the window is maximised: a Wayland compositor ends a client that does
+// not take the maximised size, and Qt's title bar there offers maximise whatever the flags say.
 class FixedSizeWindow : public QObject {
     Q_OBJECT
 

@@ -4,12 +4,9 @@
 
 namespace platform {
 
-// A radio button grouped with the other radio buttons of its parent:
-// - checking an unchecked button unchecks its siblings, then emits turnedChecked() once;
-// - checking the checked button, or unchecking an unchecked one, does nothing;
-// - unchecking the checked button just clears it, leaving none of the group checked;
-// - a user click behaves like checking from code.
-// Only the checked button of a group is a Tab stop; a group with none checked is passed over.
+// Grouped with its parent's other radio buttons: checking an unchecked one unchecks its siblings
+// and emits turnedChecked() once, unchecking the checked one leaves none, no-op changes do nothing,
+// clicks act like code. Only the checked button is a Tab stop; a group with none is passed over.
 class RadioButton : public QRadioButton {
     Q_OBJECT
 

@@ -8,9 +8,8 @@
 
 namespace platform {
 
-// Plain POSIX file handling for files that must not be followed through links, must
-// belong to the user or are shared with other processes: what QFile and QSaveFile do not
-// let a caller decide. No Qt, so that the settings store can use it too.
+// POSIX file handling where QFile and QSaveFile don't let the caller decide: links not followed,
+// ownership checked, files shared with other processes. No Qt, so the settings store can use it.
 
 // An open file descriptor, closed when it goes.
 class FileDescriptor {
@@ -51,10 +50,8 @@ struct ReplaceOptions {
     bool syncFolder = false;
 };
 
-// Writes `data` to a new file in the target's folder, flushes it to disk and renames it
-// over `target` in one step, so `target` never shows a partly written file; a link at
-// `target` is replaced, not followed. Returns 0, or the errno of the step that failed, in
-// which case no temporary file is left behind.
+// Replaces `target` with `data` in one step (temporary file beside it, flushed, renamed); a link at
+// `target` is replaced, not followed. Returns 0 or the failing step's errno, leaving no temporary.
 int replaceFile(const std::string& target, std::string_view data,
                 const ReplaceOptions& options = {});
 

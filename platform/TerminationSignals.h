@@ -7,10 +7,8 @@ class QSocketNotifier;
 
 namespace platform {
 
-// SIGTERM, SIGHUP and SIGINT, with which sessions, terminals and service managers end
-// a program, turned into one call of `onSignal` on the GUI thread, so that the program
-// ends through its ordinary close path. Later signals are ignored while it does. The
-// default handling returns when the object is destroyed. One object at a time.
+// SIGTERM, SIGHUP and SIGINT become one `onSignal` call on the GUI thread, so the program ends by
+// its usual close path; later ones are ignored. Destruction restores the defaults. One at a time.
 class TerminationSignals : public QObject {
     Q_OBJECT
 

@@ -11,15 +11,10 @@
 
 namespace settings {
 
-// The per-user settings store. Each key `Software\<keyName>` of the current user is kept
-// in a registry export file (see SettingsLocation.h for where, RegDocument.h for the
-// format); every value is a REG_DWORD, a bool being stored as 1 or 0. Names are UTF-8.
-// Each call is complete in itself: nothing is cached or held open between calls.
-//
-// The writes return false on any failure, leaving the file as it was; the reads return
-// `defaultValue` on any failure (no file, no key, no value, a value of another type). A
-// read never creates a folder or file. None of them throws. A write waits for another
-// process's write to end, for WriteTimeout at most.
+// Per-user settings store: key `Software\<keyName>` is a .reg file (SettingsLocation.h,
+// RegDocument.h) of REG_DWORD values, bools as 1/0, names UTF-8; nothing is cached between calls.
+// Nothing throws: writes return false leaving the file as it was, waiting up to WriteTimeout for
+// other writers; reads return `defaultValue` on any failure and never create anything.
 
 inline constexpr auto WriteTimeout = std::chrono::seconds(5);
 

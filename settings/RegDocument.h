@@ -14,18 +14,10 @@ struct NamedDword {
     uint32_t value;
 };
 
-// The text of a registry export file (.reg), as regedit writes it:
-//
-//   Windows Registry Editor Version 5.00
-//
-//   [HKEY_CURRENT_USER\Software\Quorvel]
-//   "Top"=dword:00000064
-//
-// Lines end in LF, CR LF or a lone CR. Only REG_DWORD values are understood. Every other
-// line - values of other types, other keys, comments, lines that do not parse - is kept
-// byte for byte, so setting a value changes nothing but that value's own line. Key paths
-// and value names are matched without regard to ASCII case, as the registry does; where a
-// key or value appears more than once, the last one counts, as it would on import.
+// A .reg file's text as regedit writes it, e.g. [HKEY_CURRENT_USER\Software\Quorvel] followed by
+// "Top"=dword:00000064, lines ending in LF, CR LF or CR. Only REG_DWORD values are parsed; every
+// other line is kept byte for byte, so a set changes only its own line. Keys and names match
+// ignoring ASCII case and the last duplicate wins, as on import.
 class RegDocument {
 public:
     static constexpr std::string_view Header = "Windows Registry Editor Version 5.00";

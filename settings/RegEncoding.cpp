@@ -16,10 +16,8 @@ struct Utf16Layout {
     size_t markSize = 0;
 };
 
-// A file without a byte-order mark counts as UTF-16 when it has an even number of bytes and
-// starts with an ASCII character in UTF-16, as every registry file does. Whatever we write
-// into a file keeps its first character or puts an ASCII header first, so a file is told
-// the same encoding after every write.
+// Without a byte-order mark, an even size starting with an ASCII character in UTF-16 means UTF-16,
+// as in every .reg file; our writes keep that first character, so the guess never changes.
 Utf16Layout utf16LayoutOf(std::string_view bytes)
 {
     if (bytes.starts_with(Utf8Bom))

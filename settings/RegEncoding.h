@@ -6,11 +6,8 @@
 
 namespace settings {
 
-// How a .reg file's bytes carry its text. Files we create are UTF-8 without a byte-order
-// mark and with LF line ends, so that `cat` and any editor show them as they are; files
-// that regedit exported are UTF-16LE with a byte-order mark. UTF-16 in either byte order,
-// with or without a mark, is read too, and a file keeps the encoding it had when it is
-// rewritten.
+// New files are UTF-8 without BOM and with LF so `cat` shows them as they are; regedit exports
+// UTF-16LE with BOM. UTF-16 of either order, BOM or not, is read too; rewrites keep the encoding.
 enum class TextEncoding {
     Utf8,
     Utf8WithBom,
@@ -25,9 +22,8 @@ struct DecodedText {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// Never fails: UTF-8 bytes are passed through untouched, and in UTF-16 a lone surrogate
-// becomes its generalized UTF-8 form so that it can be written back as it was. A UTF-16
-// file's odd last byte, half a character, is dropped.
+// Never fails: UTF-8 passes through untouched, a lone UTF-16 surrogate becomes its generalized
+// UTF-8 form so it is written back as it was, and a UTF-16 file's odd last byte is dropped.
 DecodedText decodeText(std::string_view bytes);
 
 // The bytes for `utf8` in `encoding`; nullopt when the text cannot be stored that way.

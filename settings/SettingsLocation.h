@@ -7,15 +7,13 @@
 
 namespace settings {
 
-// The user's configuration folder: $XDG_CONFIG_HOME, or $HOME/.config when that is unset,
-// empty or relative (the XDG base directory rules ignore relative paths), with the home
-// folder from the user database when $HOME is unusable too. nullopt when none is known.
+// $XDG_CONFIG_HOME, or $HOME/.config when it is unset, empty or relative (as the XDG rules say),
+// with the home from the user database when $HOME is unusable too; nullopt when none is known.
 std::optional<std::filesystem::path> configHome();
 
-// The file holding the key `Software\<keyName>` and its subkeys:
-// <config home>/<first part of keyName>/settings.reg. nullopt when the key name is not
-// usable (empty parts, a first part that is no plain folder name, invalid UTF-8, control
-// characters) or there is no config home.
+// <config home>/<first part of keyName>/settings.reg, holding `Software\<keyName>` and subkeys;
+// nullopt without a config home or for an unusable key name (empty parts, a first part that is no
+// plain folder name, invalid UTF-8, control characters).
 std::optional<std::filesystem::path> settingsFilePath(std::string_view keyName);
 
 // The key as named inside the file: HKEY_CURRENT_USER\Software\<keyName>.

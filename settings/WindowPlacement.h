@@ -21,10 +21,8 @@ struct Desktop {
 // places them.
 bool platformKnowsWindowPositions(QStringView platformName);
 
-// `position` (the outer top-left corner of a window `frameWidth` wide) when the window's
-// caption bar can be reached, that is when a grip of it of at least 40 x 10 pixels (less
-// for narrower windows) lies in one of the available areas; `fallback` otherwise. With no
-// screens known, `position` is kept.
+// `position` (outer top-left of a window `frameWidth` wide) if a 40 x 10 grip of its caption bar
+// (less for narrow windows) lies in an available area, else `fallback`; kept with no screens known.
 QPoint reachablePosition(QPoint position, int frameWidth, const QList<QRect>& availableGeometries,
                          QPoint fallback);
 

@@ -1,12 +1,6 @@
-// One resize in a fresh process: the cost a program pays that resizes a single large picture
-// (fresh memory, nothing warmed up). Reads a raw picture of 3 bytes per pixel, resizes it once
-// and prints one line of JSON with the call's wall time and the memory it added at its peak
-// (peak resident set over the resident set before the call).
-//
-//   cold_resize ours|vips PICTURE WIDTH HEIGHT NEWWIDTH NEWHEIGHT
-//
-// "vips" is vips_resize with Lanczos3, one thread and gap 0 (no box shrink first), the result
-// written to memory; it is there only when libvips was found at build time.
+// One resize of a raw 3-byte-per-pixel picture in a fresh process (nothing warmed up); prints JSON
+// with the wall time and peak added resident memory. "vips" (Lanczos3, one thread, gap 0) needs
+// libvips at build time. Usage: cold_resize ours|vips PICTURE WIDTH HEIGHT NEWWIDTH NEWHEIGHT
 #include "export/Resampler.h"
 
 #include <chrono>

@@ -1,8 +1,5 @@
-// Start and close of the window settings on the largest settings files the store reads:
-// for each kind of file, a child process writes it just under the size limit, then reads
-// the seven values as the start does and saves them as the close does, and reports both
-// times and its peak memory. A single read or write of one value costs the same.
-//
+// Window settings start and close on the largest files the store reads: per kind, a child process
+// writes one just under the size limit, loads and saves the seven values, reports times and memory.
 //   settings_bench [kind...]      kinds: blank-lines many-values long-line utf16-values
 #include "settings/AtomicFile.h"
 #include "settings/MyFunctions.h"

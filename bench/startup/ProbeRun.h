@@ -2,10 +2,8 @@
 
 #include <string>
 
-// One start of a probe program that prints the moment of its window's first paint
-// (see FirstPaint.h): the seconds from process start to that paint and the peak
-// resident memory. `environment` is the child's, null for this process's own.
-// seconds is negative when the probe did not paint.
+// One start of a probe that reports its first paint (FirstPaint.h): seconds from process start,
+// negative when it never painted, and peak resident memory. A null `environment` means ours.
 struct ProbeRun {
     double seconds;
     double peakMegabytes;
