@@ -13,6 +13,12 @@ cmake --build build-fuzz -j"$(nproc)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-UBSAN_OPTIONS=print_stacktrace=1 \
+# Progress goes to a log; a failure prints its end, where the report stands.
+log=build-fuzz/fuzz.log
+if ! UBSAN_OPTIONS=print_stacktrace=1 \
     build-fuzz/settings_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" tests/fuzz/corpus
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" tests/fuzz/corpus 2>"$log"; then
+    tail -n 60 "$log"
+    exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
