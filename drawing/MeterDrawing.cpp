@@ -5,7 +5,11 @@
 #include "KnobDrawing.h"
 
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace drawing {
 
@@ -26,22 +30,20 @@ void scaleToPicture(QPainter& painter, QSize size)
     painter.scale(size.width() / double(MeterWidth), size.height() / double(MeterHeight));
 }
 
-} // namespace
-
-void drawMeter(QPainter& painter, const MeterScene& scene)
+// Qt 6.4 hands the spans of every larger fill to its global thread pool unless the painter
+// runs on one of that pool's threads; on two cores the hand-offs cost about three times the
+// fill. So a picture is painted as one task of that pool, or here if no thread is free.
+std::future<QImage> paintInPool(std::function<QImage()> paint)
 {
-    if (scene.background.alpha() > 0)
-        painter.fillRect(QRectF(0, 0, MeterWidth, MeterHeight), scene.background);
-    drawBody(painter);
-    drawSettings(painter, scene);
+    auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
+    std::future<QImage> picture = task->get_future();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (pool->contains(QThread::currentThread()) || !pool->tryStart([task] { (*task)(); }))
+        (*task)();
+    return picture;
 }
 
-QSize meterPixelSize(double scale)
-{
-    return {int(std::lround(MeterWidth * scale)), int(std::lround(MeterHeight * scale))};
-}
-
-QImage renderBody(double scale)
+QImage paintBody(double scale)
 {
     const QSize size = meterPixelSize(scale);
     QImage body(size, QImage::Format_ARGB32_Premultiplied);
@@ -53,12 +55,7 @@ QImage renderBody(double scale)
     return body;
 }
 
-QImage renderMeter(const MeterScene& scene, double scale)
-{
-    return renderMeter(scene, scale, renderBody(scale));
-}
-
-QImage renderMeter(const MeterScene& scene, double scale, const QImage& body)
+QImage paintMeter(const MeterScene& scene, double scale, const QImage& body)
 {
     QImage picture(body.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(scene.background.alpha() > 0 ? scene.background : QColor(Qt::transparent));
@@ -76,6 +73,41 @@ QImage renderMeter(const MeterScene& scene, double scale, const QImage& body)
     picture.setDotsPerMeterX(dotsPerMetre);
     picture.setDotsPerMeterY(dotsPerMetre);
     return picture;
+}
+
+} // namespace
+
+void drawMeter(QPainter& painter, const MeterScene& scene)
+{
+    if (scene.background.alpha() > 0)
+        painter.fillRect(QRectF(0, 0, MeterWidth, MeterHeight), scene.background);
+    drawBody(painter);
+    drawSettings(painter, scene);
+}
+
+QSize meterPixelSize(double scale)
+{
+    return {int(std::lround(MeterWidth * scale)), int(std::lround(MeterHeight * scale))};
+}
+
+QImage renderBody(double scale)
+{
+    return renderBodyAhead(scale).get();
+}
+
+std::future<QImage> renderBodyAhead(double scale)
+{
+    return paintInPool([scale] { return paintBody(scale); });
+}
+
+QImage renderMeter(const MeterScene& scene, double scale)
+{
+    return paintInPool([&] { return paintMeter(scene, scale, paintBody(scale)); }).get();
+}
+
+QImage renderMeter(const MeterScene& scene, double scale, const QImage& body)
+{
+    return paintInPool([&] { return paintMeter(scene, scale, body); }).get();
 }
 
 } // namespace drawing

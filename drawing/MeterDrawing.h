@@ -3,6 +3,7 @@
 #include "MeterScene.h"
 
 #include <QImage>
+#include <future>
 
 class QPainter;
 
@@ -32,5 +33,8 @@ QImage renderMeter(const MeterScene& scene, double scale, const QImage& body);
 // The meter body alone at the scale, see-through around it and without the knob
 // and the texts (premultiplied ARGB). Safe to call from any thread.
 QImage renderBody(double scale);
+
+// The same, drawn on another thread while the caller goes on.
+std::future<QImage> renderBodyAhead(double scale);
 
 } // namespace drawing

@@ -1,8 +1,10 @@
 #include "PrintedText.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QString>
+#include "resources/PrintedGlyphs.h"
+
+#include <QTransform>
+#include <algorithm>
+#include <iterator>
 
 namespace drawing {
 namespace {
@@ -12,34 +14,7 @@ constexpr double SignWidth = 5.0;
 constexpr double LoudspeakerWidth = 6.0;
 constexpr double Gap = 0.6;
 
-QFont printFont()
-{
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
-    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                      QStringLiteral("Liberation Sans")});
-    font.setBold(true);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(100);
-    const double capHeight = QFontMetricsF(font).capHeight();
-    font.setPixelSize(qRound(100 * CapHeight / capHeight));
-    return font;
-}
-
-const QFont& cachedFont()
-{
-    static const QFont font = printFont();
-    return font;
-}
-
-// The font is set at a size scaled by this, for outlines that do not depend on hinting.
-constexpr double FontScale = 1.0 / 20.0;
-
-QFont fontAtDesignSize()
-{
-    QFont font = cachedFont();
-    font.setPixelSize(font.pixelSize() * 20);
-    return font;
-}
+constexpr double FontScale = 1.0 / resources::printed::DesignScale;
 
 // A wave above a straight line.
 QPainterPath acDcSign(double left, double top)
@@ -75,14 +50,42 @@ QPainterPath loudspeakerSign(double left, double top)
     return sign.simplified();
 }
 
+// The letter's glyph; every letter of the layout's printing has one.
+const resources::printed::Glyph* glyphOf(char32_t c)
+{
+    using resources::printed::Glyphs;
+    const auto* glyph = std::find_if(std::begin(Glyphs), std::end(Glyphs),
+                                     [c](const auto& g) { return g.letter == c; });
+    return glyph == std::end(Glyphs) ? nullptr : glyph;
+}
+
+QPainterPath outline(const resources::printed::Glyph& glyph)
+{
+    using QElement = QPainterPath::ElementType;
+    const resources::printed::Element* e = resources::printed::Elements + glyph.first;
+    const resources::printed::Element* end = e + glyph.count;
+    QPainterPath path;
+    for (; e != end; ++e) {
+        if (e->type == QElement::MoveToElement) {
+            path.moveTo(e->x, e->y);
+        } else if (e->type == QElement::LineToElement) {
+            path.lineTo(e->x, e->y);
+        } else if (e->type == QElement::CurveToElement && end - e >= 3) {
+            path.cubicTo(e[0].x, e[0].y, e[1].x, e[1].y, e[2].x, e[2].y);
+            e += 2;
+        }
+    }
+    return path;
+}
+
 double glyphWidth(char32_t c)
 {
     if (c == layout::AcDcSign)
         return SignWidth;
     if (c == layout::LoudspeakerSign)
         return LoudspeakerWidth;
-    static const QFontMetricsF metrics(fontAtDesignSize());
-    return metrics.horizontalAdvance(QString::fromUcs4(&c, 1)) * FontScale;
+    const resources::printed::Glyph* glyph = glyphOf(c);
+    return glyph ? glyph->advance * FontScale : 0;
 }
 
 } // namespace
@@ -98,13 +101,11 @@ QPainterPath printedText(std::u32string_view text, double left, double top)
             path.addPath(acDcSign(x, y));
         } else if (c == layout::LoudspeakerSign) {
             path.addPath(loudspeakerSign(x, y));
-        } else {
-            QPainterPath glyph;
-            glyph.addText(0, 0, fontAtDesignSize(), QString::fromUcs4(&c, 1));
+        } else if (const resources::printed::Glyph* glyph = glyphOf(c)) {
             QTransform place;
             place.translate(x, y + CapHeight);
             place.scale(FontScale, FontScale);
-            path.addPath(place.map(glyph));
+            path.addPath(place.map(outline(*glyph)));
         }
         x += glyphWidth(c) + Gap;
     }

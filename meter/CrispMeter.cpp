@@ -38,15 +38,19 @@ qreal targetRatio(QWidget* widget)
 
 CrispMeter::CrispMeter(TForm1& form) : QObject(&form), form_(form)
 {
-    for (QWidget* control :
-         {static_cast<QWidget*>(form.Image1), static_cast<QWidget*>(form.Knopf),
-          static_cast<QWidget*>(form.StaticText1), static_cast<QWidget*>(form.StaticText2)})
-        control->installEventFilter(this);
     const qreal ratio = form.devicePixelRatio();
     if (ratio > 1.0) {
         bodyAheadRatio_ = ratio;
-        bodyAhead_ = std::async(std::launch::async, [ratio] { return drawing::renderBody(ratio); });
+        bodyAhead_ = drawing::renderBodyAhead(ratio);
     }
+}
+
+void CrispMeter::watchControls()
+{
+    for (QWidget* control :
+         {static_cast<QWidget*>(form_.Image1), static_cast<QWidget*>(form_.Knopf),
+          static_cast<QWidget*>(form_.StaticText1), static_cast<QWidget*>(form_.StaticText2)})
+        control->installEventFilter(this);
 }
 
 const QImage& CrispMeter::picture(qreal ratio)

@@ -18,7 +18,10 @@ class CrispMeter : public QObject {
     Q_OBJECT
 
 public:
+    // Starts drawing the body at a high ratio, before the form has its controls.
     explicit CrispMeter(TForm1& form);
+    // Takes over painting the picture, the knob and the texts once they exist.
+    void watchControls();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,7 +30,7 @@ private:
     const QImage& picture(qreal ratio);
 
     TForm1& form_;
-    // The body at the screen's ratio, drawn on another thread while the window starts.
+    // The body at the screen's ratio, drawn on another thread while the window is built.
     std::future<QImage> bodyAhead_;
     qreal bodyAheadRatio_ = 0;
     QImage body_;

@@ -56,6 +56,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     platform::applyFont(this, Form1Font);
     setWindowIcon(programIcon());
 
+    // The meter body at a high pixel ratio takes a while; it is drawn while the controls are made.
+    crispMeter_ = new CrispMeter(*this);
     createControls();
     connectHandlers();
     describeMeter();
@@ -99,7 +101,7 @@ void TForm1::createControls()
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Checked before its handler is connected, so the handler does not run here.
     RadioButton4->setChecked(true);
-    new CrispMeter(*this);
+    crispMeter_->watchControls();
 }
 
 void TForm1::connectHandlers()

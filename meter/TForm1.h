@@ -23,6 +23,7 @@ struct PersistentWindow;
 
 namespace meter {
 
+class CrispMeter;
 class PictureActions;
 
 // The meter window: the meter picture on its background rectangle on the left,
@@ -92,6 +93,7 @@ private:
 
     QDialog* aboutDialog_ = nullptr;
     bool settingsLoaded_ = false;
+    CrispMeter* crispMeter_ = nullptr;
 };
 
 } // namespace meter

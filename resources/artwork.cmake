@@ -1,5 +1,6 @@
 # The pictures drawn by tools/artwork (quorvel-artwork <folder> writes them all).
-target_sources(quorvel_resources PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BodyGeometry.h)
+target_sources(quorvel_resources PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BodyGeometry.h
+                                         ${CMAKE_CURRENT_LIST_DIR}/PrintedGlyphs.h)
 target_include_directories(quorvel_resources PUBLIC ${PROJECT_SOURCE_DIR})
 
 qt_add_resources(quorvel_resources "artwork_bitmaps"

@@ -36,6 +36,9 @@ inline constexpr std::array<ArtworkFile, 16> ArtworkFiles{{
 // Files the generator draws for installation only, not embedded in the program.
 inline constexpr std::array<const char*, 1> InstalledOnlyFiles{{"icons/quorvel.svg"}};
 
+// Source code the generator writes for the program's build.
+inline constexpr std::array<const char*, 1> SourceFiles{{"PrintedGlyphs.h"}};
+
 inline QString committedPath(const QString& relative)
 {
     return QStringLiteral(QUORVEL_ARTWORK_DIR "/") + relative;

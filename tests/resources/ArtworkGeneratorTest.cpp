@@ -48,6 +48,8 @@ TEST(ArtworkGenerator, ReproducesTheCommittedFilesByteForByte)
         paths << QString::fromLatin1(file.path);
     for (const char* path : InstalledOnlyFiles)
         paths << QString::fromLatin1(path);
+    for (const char* path : SourceFiles)
+        paths << QString::fromLatin1(path);
     for (const QString& path : paths) {
         expected.insert(path);
         QFile written(out.filePath(path));

@@ -5,6 +5,7 @@
 #include "Knob.h"
 #include "Logo.h"
 #include "MeterBody.h"
+#include "PrintedGlyphs.h"
 #include "ProgramIcon.h"
 #include "drawing/VectorFiles.h"
 #include "meter/RangeTable.h"
@@ -58,6 +59,8 @@ std::vector<ArtworkFile> renderArtwork()
     }
     // For icon themes: the meter itself, from the vector drawing.
     files.push_back({QStringLiteral("icons/quorvel.svg"), drawing::meterIconSvg()});
+    // Not a picture: the printing's letters as outlines, for the vector drawing.
+    files.push_back({QStringLiteral("PrintedGlyphs.h"), printedGlyphsHeader()});
     return files;
 }
 
