@@ -244,9 +244,14 @@ void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
                             e.continues = true;
                             break;
                         }
-                        data.pop_back();
                         const LineEnd next = lineBreaks.after(e.end);
-                        data += trimmed(text.substr(e.end, next.contentEnd - e.end));
+                        const std::string_view nextLine =
+                            trimmed(text.substr(e.end, next.contentEnd - e.end));
+                        // A blank line ends the data, whatever its last line ends with.
+                        if (nextLine.empty())
+                            break;
+                        data.pop_back();
+                        data += nextLine;
                         e.contentEnd = next.contentEnd;
                         e.end = next.next;
                     }
