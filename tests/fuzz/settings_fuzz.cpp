@@ -127,9 +127,12 @@ void checkForeignLinesKept(std::string_view before, std::string_view after, cons
     if (!lost.empty() && !allBlank) {
         // The lines of the value that was set: its own line and those continuing it.
         const std::string_view first = trimmed(lost.front());
-        const std::string quoted = quotedName(name);
-        if (!sameIgnoringCase(first.substr(0, quoted.size()), quoted) ||
-            !trimmed(first.substr(std::min(quoted.size(), first.size()))).starts_with('='))
+        const auto startsWithName = [&first](const std::string& quoted) {
+            return sameIgnoringCase(first.substr(0, quoted.size()), quoted) &&
+                   trimmed(first.substr(std::min(quoted.size(), first.size()))).starts_with('=');
+        };
+        // The default value is written @, but a file may name it "" as well.
+        if (!startsWithName(quotedName(name)) && !(name.empty() && startsWithName("\"\"")))
             failShowingLost("a line other than the value's was lost");
         for (size_t k = 0; k + 1 < lost.size(); ++k) {
             if (!trimmed(lost[k]).ends_with('\\'))
