@@ -1,9 +1,10 @@
 #include "StandardOutput.h"
 
-#include "export/PictureFile.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
+#include <QString>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,12 +27,8 @@ void prepareStandardStreams()
 
 QString writeStandardOutput(const QByteArray& bytes)
 {
-    QFile out;
-    // Unbuffered: each write goes to the descriptor at once, and its errno is kept.
-    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return out.errorString();
-    if (!exporting::writeAll(out, bytes))
-        return out.errorString();
+    if (!platform::writeAll(STDOUT_FILENO, {bytes.constData(), size_t(bytes.size())}))
+        return qt_error_string(errno);
     return {};
 }
 

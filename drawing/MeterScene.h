@@ -14,6 +14,8 @@ struct DisplayText {
     QColor colour = Qt::black;
     QRectF box; // in the picture's pixels; the text is clipped to it
     bool rightAligned = false;
+
+    bool operator==(const DisplayText&) const = default;
 };
 
 // Everything that decides how the meter picture looks.
@@ -24,6 +26,8 @@ struct MeterScene {
     DisplayText unit;
     // Shows outside the casing; transparent leaves it see-through.
     QColor background = Qt::white;
+
+    bool operator==(const MeterScene&) const = default;
 };
 
 } // namespace drawing

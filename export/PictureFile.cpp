@@ -2,6 +2,7 @@
 
 #include "ImageMimeData.h"
 #include "platform/Error.h"
+#include "platform/SafeFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -47,19 +48,6 @@ QByteArray encodePicture(const QImage& picture, const QByteArray& format, int qu
     return bytes;
 }
 
-bool writeAll(QIODevice& device, const QByteArray& bytes)
-{
-    // A write may take only part of the bytes without an error, as when the disk fills
-    // up midway; writing the rest then fails and says why.
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
 namespace {
 
 platform::Error saveError(const QString& path, const QString& reason)
@@ -87,7 +75,7 @@ void SaveEncodedFile(const QByteArray& bytes, const QString& path)
 {
     const auto failed = [&](const QString& reason) { return saveError(path, reason); };
 
-    // Unbuffered, so that every write reaches the file at once and its error is ours to see.
+    // Written straight to the descriptor, so that every write's error is ours to see.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw failed(file.errorString());
@@ -95,8 +83,8 @@ void SaveEncodedFile(const QByteArray& bytes, const QString& path)
         file.cancelWriting();
         return failed(reason);
     };
-    if (!writeAll(file, bytes))
-        throw cancelled(file.errorString());
+    if (!platform::writeAll(file.handle(), {bytes.constData(), size_t(bytes.size())}))
+        throw cancelled(qt_error_string(errno));
     // QSaveFile ignores the result of its own sync, but a full disk or quota on a network
     // file system may only show there. EINVAL: the file cannot be synced at all.
     if (::fsync(file.handle()) != 0 && errno != EINVAL)

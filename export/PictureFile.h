@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QString>
 
-class QIODevice;
 class QMimeData;
 
 namespace exporting {
@@ -18,10 +17,6 @@ bool IsVectorFormat(const QByteArray& format);
 // The picture encoded as "PNG" or "BMP" with the writer's `quality` (for PNG, 100 stores without
 // compression and -1 is zlib's usual level). Throws platform::Error on failure.
 QByteArray encodePicture(const QImage& picture, const QByteArray& format, int quality = -1);
-
-// Writes all of `bytes` to `device`. Returns false on the first failed write; the
-// device's errorString() then says why (from errno for files: "No space left on device").
-bool writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Writes the picture as PNG or BMP, as `path`'s extension says, replacing the file only once it is
 // fully written and synced. Throws platform::Error "Cannot save file "<path>". <reason>", leaving

@@ -13,18 +13,6 @@
 namespace meter {
 namespace {
 
-bool sameText(const drawing::DisplayText& a, const drawing::DisplayText& b)
-{
-    return a.text == b.text && a.font == b.font && a.colour == b.colour && a.box == b.box &&
-           a.rightAligned == b.rightAligned;
-}
-
-bool sameScene(const drawing::MeterScene& a, const drawing::MeterScene& b)
-{
-    return a.knob == b.knob && a.background == b.background && sameText(a.reading, b.reading) &&
-           sameText(a.unit, b.unit);
-}
-
 // The pixel ratio of what the widget is being painted onto: the screen's backing
 // store, or an image when the window is rendered for the copy.
 qreal targetRatio(QWidget* widget)
@@ -56,7 +44,7 @@ void CrispMeter::watchControls()
 const QImage& CrispMeter::picture(qreal ratio)
 {
     const drawing::MeterScene scene = FormScene(form_);
-    if (picture_.isNull() || ratio != drawnRatio_ || !sameScene(scene, drawnScene_)) {
+    if (picture_.isNull() || ratio != drawnRatio_ || scene != drawnScene_) {
         if (body_.isNull() || ratio != drawnRatio_) {
             if (bodyAhead_.valid()) {
                 body_ = bodyAhead_.get();
