@@ -32,14 +32,17 @@ void scaleToPicture(QPainter& painter, QSize size)
 
 // Qt 6.4 hands the spans of every larger fill to its global thread pool unless the painter
 // runs on one of that pool's threads; on two cores the hand-offs cost about three times the
-// fill. So a picture is painted as one task of that pool, or here if no thread is free.
+// fill, and at some scales the split fill gives other pixels than the whole one. So a picture
+// is always painted as one task of that pool, waiting for a free thread if need be.
 std::future<QImage> paintInPool(std::function<QImage()> paint)
 {
     auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(paint));
     std::future<QImage> picture = task->get_future();
     QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread()) || !pool->tryStart([task] { (*task)(); }))
+    if (pool->contains(QThread::currentThread()))
         (*task)();
+    else
+        pool->start([task] { (*task)(); });
     return picture;
 }
 
