@@ -248,8 +248,10 @@ void RegDocument::forEachEntry(std::string_view keyPath, Visit&& visit) const
                         const std::string_view nextLine =
                             trimmed(text.substr(e.end, next.contentEnd - e.end));
                         // A blank line ends the data, whatever its last line ends with.
-                        if (nextLine.empty())
+                        if (nextLine.empty()) {
+                            e.continues = true;
                             break;
+                        }
                         data.pop_back();
                         data += nextLine;
                         e.contentEnd = next.contentEnd;
