@@ -368,8 +368,9 @@ void RegDocument::setDwords(std::string_view keyPath, std::span<const NamedDword
     } else if (!added.empty()) {
         if (!text_.empty() && !text_.ends_with('\n') && !text_.ends_with('\r'))
             text_ += eol;
+        // An LF right after a lone CR only completes that line's break, so it takes two.
         if (firstKind && lastKind != Kind::Blank)
-            text_ += eol;
+            text_ += text_.ends_with('\r') && eol.starts_with('\n') ? eol + eol : eol;
         text_ += "[" + std::string(keyPath) + "]" + eol + added;
     }
 

@@ -180,9 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"
                   "\"Bin\"=hex:01,02,\\\\\n\n[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
                   "\"Top\"=dword:00000001\n"},
-        WriteCase{"after binary data that a blank line ends",
-                  Head + "\"Bin\"=hex:01,02,\\\n\n", "Top", 1,
-                  Head + "\"Bin\"=hex:01,02,\\\n\n\"Top\"=dword:00000001\n\n"},
+        WriteCase{"after binary data that a blank line ends", Head + "\"Bin\"=hex:01,02,\\\n\n",
+                  "Top", 1, Head + "\"Bin\"=hex:01,02,\\\n\n\"Top\"=dword:00000001\n\n"},
+        WriteCase{"new key after binary data ending at a lone CR",
+                  "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+                  "\"Bin\"=hex:01,\\\r",
+                  "Top", 1,
+                  "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"
+                  "\"Bin\"=hex:01,\\\r\n\n[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
+                  "\"Top\"=dword:00000001\n"},
         WriteCase{"after a string ending in a backslash", Head + "\"Path\"=\"C:\\\\\"\n", "Top", 1,
                   Head + "\"Path\"=\"C:\\\\\"\n\"Top\"=dword:00000001\n"},
         WriteCase{"keeps what follows a lone CR", Head + "\"Note\"=\"a\"\r\"Keep\"=\"b\"\n", "Note",
