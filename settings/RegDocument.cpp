@@ -363,7 +363,7 @@ void RegDocument::setDwords(std::string_view keyPath, std::span<const NamedDword
         std::string before = lastOfKey->end == lastOfKey->contentEnd ? eol : "";
         // A blank line ends binary data that the file leaves waiting for another line.
         if (lastOfKey->continues)
-            before += eol;
+            before += addedEnd;
         text_.insert(lastOfKey->end, before + added);
     } else if (!added.empty()) {
         if (!text_.empty() && !text_.ends_with('\n') && !text_.ends_with('\r'))

@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Other]\n"
                   "\"Bin\"=hex:01,\\\r\n\n[HKEY_CURRENT_USER\\Software\\Quorvel]\n"
                   "\"Top\"=dword:00000001\n"},
+        WriteCase{"after binary data ending at a lone CR", Head + "\"Bin\"=hex:01,\\\r\r", "Top", 1,
+                  Head + "\"Bin\"=hex:01,\\\r\r\"Top\"=dword:00000001\r\r"},
         WriteCase{"after a string ending in a backslash", Head + "\"Path\"=\"C:\\\\\"\n", "Top", 1,
                   Head + "\"Path\"=\"C:\\\\\"\n\"Top\"=dword:00000001\n"},
         WriteCase{"keeps what follows a lone CR", Head + "\"Note\"=\"a\"\r\"Keep\"=\"b\"\n", "Note",
