@@ -3,6 +3,7 @@
 #include "FontFile.h"
 #include "FontFilePath.h"
 #include "platform/Resources.h"
+#include "platform/System.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -34,6 +35,7 @@ void InstallDigitFont(QString& Datei)
     Datei = QFile::decodeName(fileName);
     const QByteArray embedded = platform::LoadRawResource(QStringLiteral("DigiFont"));
     const std::optional<QByteArray> file = ProvideFontFile(fileName, embedded);
+    platform::shareFontWithDesktop(Datei);
     if (!file || !registerDigitFace(*file))
         registerDigitFace(embedded);
 }

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The system's description of an errno value, fit to follow a sentence of our
+// The system's description of an error code (errno; GetLastError on Windows), fit to follow a sentence of our
 // own: trailing blanks, control characters and full stops removed.
 std::string SystemErrorText(int error);
 
