@@ -93,3 +93,26 @@ buildQt() {
 installPackages
 buildQt
 [ "${1:-}" = --qt-only ] && exit 0
+
+# The programs, the tests, the installer and the .zip, with the cached Qt.
+build=build-windows
+"$qtPrefix/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$source/tests/windows/wine-run.sh" >/dev/null
+cmake --build "$build" --parallel "$jobs"
+ls -l "$build"/quorvel.exe "$build"/quorvel-render.exe "$build"/quorvel-*-setup.exe "$build"/quorvel-*-portable.zip
+[ "${1:-}" = --test ] || exit 0
+
+# The tests under Wine, on an X server of their own, in a fresh Wine prefix; the pictures
+# of quorvel-render.exe are compared with those of the Linux build.
+linuxBuild=${QUORVEL_LINUX_BUILD:-build}
+if [ ! -x "$linuxBuild/app/quorvel-render" ]; then
+    cmake -S . -B "$linuxBuild" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DQUORVEL_BENCH=ON >/dev/null
+    cmake --build "$linuxBuild" --target quorvel-render --parallel "$jobs"
+fi
+export QUORVEL_LINUX_RENDER=$PWD/$linuxBuild/app/quorvel-render
+WINEPREFIX=$(mktemp -d)/wine
+export WINEPREFIX WINEDEBUG=-all
+trap 'WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+# Wine's clipboard and windows reach X11 only from a prefix started on the X server.
+(cd "$build" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+    bash -c 'wineboot --init >/dev/null 2>&1 && ctest --output-on-failure -L windows')
