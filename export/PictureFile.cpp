@@ -12,7 +12,6 @@
 #include <QSaveFile>
 #include <QUrl>
 
-
 namespace exporting {
 
 QByteArray PictureFormatFor(const QString& path)

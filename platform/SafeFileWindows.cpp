@@ -129,7 +129,8 @@ bool writeAll(int fd, std::string_view data)
 }
 
 // ReplaceFileW keeps the replaced file's permissions, and its attributes are copied (what `like`
-// asks for on POSIX); MOVEFILE_WRITE_THROUGH makes the move itself durable (what `syncFolder` asks for).
+// asks for on POSIX); MOVEFILE_WRITE_THROUGH makes the move itself durable (what `syncFolder` asks
+// for).
 int replaceFile(const std::string& target, std::string_view data, const ReplaceOptions& options)
 {
     const std::wstring targetName = wide(target);

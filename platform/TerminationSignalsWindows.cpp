@@ -16,10 +16,7 @@ public:
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~SessionEndFilter() override
-    {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-    }
+    ~SessionEndFilter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {

@@ -75,8 +75,7 @@ bool writeDword(const std::string& keyName, const std::string& valueName, uint32
            ERROR_SUCCESS;
 }
 
-template <typename Call>
-auto guarded(Call call, decltype(call()) onFailure) noexcept
+template <typename Call> auto guarded(Call call, decltype(call()) onFailure) noexcept
 {
     try {
         return call();

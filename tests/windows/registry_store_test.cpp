@@ -66,7 +66,8 @@ TEST_F(RegistryStore, IntegersAreSignedDwordsLeastSignificantByteFirst)
 {
     EXPECT_TRUE(WriteIntegerSetting(keyName, "Left", -8));
     EXPECT_TRUE(keyExists());
-    EXPECT_EQ(stored(L"Left"), (std::pair<DWORD, std::vector<BYTE>>{REG_DWORD, {0xF8, 0xFF, 0xFF, 0xFF}}));
+    EXPECT_EQ(stored(L"Left"),
+              (std::pair<DWORD, std::vector<BYTE>>{REG_DWORD, {0xF8, 0xFF, 0xFF, 0xFF}}));
     EXPECT_EQ(ReadIntegerSetting(keyName, "Left", 100), -8);
 
     EXPECT_TRUE(WriteIntegerSetting(keyName, "Top", 0x12345678));

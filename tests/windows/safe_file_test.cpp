@@ -21,7 +21,8 @@ protected:
 
     void SetUp() override
     {
-        folder = fs::temp_directory_path() / ("quorvel-safe-file-" + std::to_string(GetCurrentProcessId()));
+        folder = fs::temp_directory_path() /
+                 ("quorvel-safe-file-" + std::to_string(GetCurrentProcessId()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
