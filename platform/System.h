@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -36,6 +37,17 @@ bool isOwnedByCurrentUser(const QString& path);
 // until log-off (AddFontResourceW on Windows); never undone. POSIX desktops take fonts only
 // from their own folders, so there it does nothing and the program keeps the face to itself.
 void shareFontWithDesktop(const QString& path);
+
+// How the clipboard and drags offer a picture, best first: a MIME type for QMimeData and the
+// image format that encodes it, or none for the picture itself (Qt's application/x-qt-image).
+// X11 and Wayland: PNG, then BMP, and nothing lossy. Windows: Qt's own image, which Qt offers
+// as a device-independent bitmap (CF_DIB), and PNG beside it under the name Windows programs
+// ask for ("PNG").
+struct PictureFormat {
+    QString mimeType;
+    const char* encoding;
+};
+QList<PictureFormat> clipboardPictureFormats();
 
 // Writes all of `bytes` to the open, unbuffered `file` and flushes them to the disk, so that a full
 // disk or quota shows here and not later; the error's text, or empty.

@@ -64,6 +64,11 @@ bool isOwnedByCurrentUser(const QString& path)
 
 void shareFontWithDesktop(const QString&) {}
 
+QList<PictureFormat> clipboardPictureFormats()
+{
+    return {{QStringLiteral("image/png"), "PNG"}, {QStringLiteral("image/bmp"), "BMP"}};
+}
+
 QString writeAndSync(QFileDevice& file, const QByteArray& bytes)
 {
     // Straight to the descriptor, so that every write's error is ours to see.

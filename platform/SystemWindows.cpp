@@ -89,6 +89,14 @@ void shareFontWithDesktop(const QString& path)
     AddFontResourceW(wide(path));
 }
 
+// Windows programs look for CF_DIB and the registered format "PNG". Qt names every format it can
+// write beside its own image type too; those stay empty (ImageMimeData encodes none of them).
+QList<PictureFormat> clipboardPictureFormats()
+{
+    return {{QStringLiteral("application/x-qt-image"), nullptr},
+            {QStringLiteral("application/x-qt-windows-mime;value=\"PNG\""), "PNG"}};
+}
+
 // Qt's own commit flushes the file to the disk (FlushFileBuffers) and reports what fails there.
 QString writeAndSync(QFileDevice& file, const QByteArray& bytes)
 {

@@ -105,6 +105,18 @@ samePixels "$work/second.bmp" "$work/second-expected.png"
 closeWithAltF4 "$window"
 [ "$(settings)" = "$saved" ] || fail "the second close changed the settings: $(settings)"
 
+# The end of the session saves as closing does: 50 % picked, then Wine ends the session
+# (WM_QUERYENDSESSION, WM_ENDSESSION).
+window=$(start "$program")
+click "$window" 160 142 # RadioButton3, 50 %
+wineboot --end-session >/dev/null 2>&1 || true
+pid=$(cat "$work/program.pid")
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+# What the session's end did not save is not saved by a close either.
+kill -9 "$pid" 2>/dev/null || true
+settings | grep -qx '50p REG_DWORD 0x1' || fail "the end of the session saved nothing: $(settings)"
+settings | grep -qx '100p REG_DWORD 0x0' || fail "the end of the session: $(settings)"
+
 # The installer, silent and for this user only: the program, a Start menu entry, an entry in
 # the list of programs; the installed program starts. The uninstaller takes them away again.
 wine "$installer" /S
