@@ -5,6 +5,7 @@
 #include "meter/InstallDigitFont.h"
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
+#include "platform/System.h"
 #include "resources/Version.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     const auto& request = std::get<app::RenderRequest>(command);
 
     // Draws without any display, and keeps Qt's own chatter out of the output.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform::platformForDrawingOnly());
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtFatalMsg)
             printLine(stderr, message);

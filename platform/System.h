@@ -53,6 +53,11 @@ QList<PictureFormat> clipboardPictureFormats();
 // disk or quota shows here and not later; the error's text, or empty.
 QString writeAndSync(QFileDevice& file, const QByteArray& bytes);
 
+// The Qt platform plugin for drawing without showing anything: "offscreen" on POSIX, which needs
+// no display server; "windows" on Windows, where there is no display to lack and which, unlike
+// offscreen there, finds the system's fonts.
+QByteArray platformForDrawingOnly();
+
 // Makes standard input, output and error safe to use for a command-line program: on POSIX closed
 // ones lead to /dev/null and a closed pipe gives an error, not SIGPIPE; on Windows output is
 // binary, so that pictures written there keep their bytes.

@@ -80,6 +80,11 @@ QString writeAndSync(QFileDevice& file, const QByteArray& bytes)
     return {};
 }
 
+QByteArray platformForDrawingOnly()
+{
+    return QByteArrayLiteral("offscreen");
+}
+
 void prepareStandardStreams()
 {
     for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {

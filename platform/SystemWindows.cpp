@@ -105,6 +105,11 @@ QString writeAndSync(QFileDevice& file, const QByteArray& bytes)
     return {};
 }
 
+QByteArray platformForDrawingOnly()
+{
+    return QByteArrayLiteral("windows");
+}
+
 void prepareStandardStreams()
 {
     for (std::FILE* stream : {stdin, stdout})

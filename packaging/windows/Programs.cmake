@@ -33,6 +33,3 @@ endforeach()
 
 # The two programs lie at the top of the build folder, beside the installer and the .zip.
 set_target_properties(quorvel quorvel-render PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-
-# quorvel-render draws without a display.
-qt_import_plugins(quorvel-render INCLUDE Qt6::QOffscreenIntegrationPlugin)
