@@ -15,6 +15,7 @@ add_custom_command(OUTPUT ${QUORVEL_ICO}
     DEPENDS ${windows_dir}/make_ico.py ${icon_pictures}
     COMMENT "Making the program icon"
     VERBATIM)
+add_custom_target(quorvel_icon DEPENDS ${QUORVEL_ICO})
 
 foreach(program quorvel quorvel-render)
     if(program STREQUAL quorvel)
@@ -24,7 +25,8 @@ foreach(program quorvel quorvel-render)
     endif()
     set(QUORVEL_FILE_NAME ${program}.exe)
     configure_file(${windows_dir}/program.rc.in ${PROJECT_BINARY_DIR}/${program}.rc @ONLY)
-    target_sources(${program} PRIVATE ${PROJECT_BINARY_DIR}/${program}.rc ${QUORVEL_ICO})
+    target_sources(${program} PRIVATE ${PROJECT_BINARY_DIR}/${program}.rc)
+    add_dependencies(${program} quorvel_icon)
     set_source_files_properties(${PROJECT_BINARY_DIR}/${program}.rc PROPERTIES
                                 OBJECT_DEPENDS "${QUORVEL_ICO};${QUORVEL_MANIFEST}")
     qt_add_resources(${program} "qt_conf" PREFIX "/qt/etc" BASE ${windows_dir}
