@@ -4,7 +4,10 @@
 # then quorvel.exe, quorvel-render.exe, an installer and a portable .zip in build-windows/.
 #
 #   scripts/windows.sh            everything
+#   scripts/windows.sh --test     everything, then the tests under Wine and Xvfb
 #   scripts/windows.sh --qt-only  only the packages and the cached Qt
+# Tests compare with the Linux quorvel-render of $QUORVEL_LINUX_BUILD (default build/, built when
+# missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -18,8 +21,8 @@ jobs=$(nproc)
 installPackages() {
     local packages=(
         g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build ccache
-        qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
-        wine wine64 nsis zip unzip
+        qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils python3
+        wine wine64 nsis
         xvfb xauth xdotool xclip x11-utils imagemagick
         libgtest-dev
     )
