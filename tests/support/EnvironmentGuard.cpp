@@ -1,6 +1,6 @@
 #include "EnvironmentGuard.h"
 
-#include <QtGlobal>
+#include <QByteArray>
 #include <cstdlib>
 
 EnvironmentGuard::EnvironmentGuard(const char* name, const char* value)
