@@ -1,6 +1,6 @@
 #include "RenderRequest.h"
 
-#include "export/PictureFile.h"
+#include "export/PictureFormat.h"
 #include "meter/RangeTable.h"
 
 #include <QCommandLineParser>
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace app {
 namespace {
@@ -34,37 +35,163 @@ QString rangeNames()
     return names.join(QStringLiteral(", "));
 }
 
+// Checks one option's value and puts it into the request; returns the fault, empty if none.
+using ApplyValue = QString (*)(RenderRequest& request, const QString& value);
+
+// An option that says what to draw or where; each is also a column of a batch file.
+struct PictureOption {
+    QCommandLineOption option;
+    ApplyValue apply;
+};
+
+QString applyReading(RenderRequest& request, const QString& value)
+{
+    request.reading = value;
+    return {};
+}
+
+QString applyRange(RenderRequest& request, const QString& value)
+{
+    request.range = rangeIndex(value);
+    if (request.range < 0)
+        return QStringLiteral("unknown range %1 (one of %2, or 0 to 7)")
+            .arg(Quoted(value), rangeNames());
+    return {};
+}
+
+QString applySize(RenderRequest& request, const QString& value)
+{
+    static const std::map<QString, PictureSize> sizes = {
+        {"100", PictureSize::Full}, {"75", PictureSize::ThreeQuarters}, {"50", PictureSize::Half}};
+    const auto size = sizes.find(value);
+    if (size == sizes.end())
+        return QStringLiteral("unknown size %1 (100, 75 or 50)").arg(Quoted(value));
+    request.size = size->second;
+    return {};
+}
+
+QString applyBackground(RenderRequest& request, const QString& value)
+{
+    static const std::pair<QLatin1String, Background> backgrounds[] = {
+        {QLatin1String("white"), Background::White},
+        {QLatin1String("pink"), Background::Pink},
+        {QLatin1String("transparent"), Background::Transparent}};
+    for (const auto& [name, background] : backgrounds) {
+        if (value.compare(name, Qt::CaseInsensitive) == 0) {
+            request.background = background;
+            return {};
+        }
+    }
+    return QStringLiteral("unknown background %1 (white, pink or transparent)").arg(Quoted(value));
+}
+
+// The scale as a number of `unit`s, 1 to 16 of them.
+QString applyScaleIn(RenderRequest& request, const QString& value, const QString& option,
+                     double unit)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber || !(number >= unit && number <= 16 * unit))
+        return QStringLiteral("--%1 takes a number from %2 to %3, not %4")
+            .arg(option, QString::number(unit), QString::number(16 * unit), Quoted(value));
+    request.scale = number / unit;
+    return {};
+}
+
+QString applyScale(RenderRequest& request, const QString& value)
+{
+    return applyScaleIn(request, value, QStringLiteral("scale"), 1.0);
+}
+
+QString applyDpi(RenderRequest& request, const QString& value)
+{
+    return applyScaleIn(request, value, QStringLiteral("dpi"), 96.0);
+}
+
+QString noOutputGiven()
+{
+    return QStringLiteral("no output file given (--output FILE, or - for standard output)");
+}
+
+QString applyOutput(RenderRequest& request, const QString& value)
+{
+    if (value.isEmpty())
+        return noOutputGiven();
+    if (value != QLatin1String("-") && exporting::PictureFormatFor(value).isEmpty())
+        return QStringLiteral("cannot tell the format of %1: use .png, .bmp, .svg or .pdf")
+            .arg(Quoted(value));
+    request.output = value;
+    return {};
+}
+
+// The picture options in the order the help lists them, and the order their values are
+// checked in.
+const std::vector<PictureOption>& pictureOptions()
+{
+    static const std::vector<PictureOption> options = {
+        {{QStringLiteral("reading"), QStringLiteral("the reading on the display (default 0.0000)"),
+          QStringLiteral("TEXT")},
+         applyReading},
+        {{QStringLiteral("range"),
+          QStringLiteral("%1\n(default: Volt, as the program starts)").arg(rangeNames()),
+          QStringLiteral("NAME|0-7")},
+         applyRange},
+        {{QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
+          QStringLiteral("100|75|50")},
+         applySize},
+        {{QStringLiteral("background"),
+          QStringLiteral("the colour around the meter (default white);\n"
+                         "transparent leaves it see-through (not at 75 and 50)"),
+          QStringLiteral("white|pink|transparent")},
+         applyBackground},
+        {{QStringLiteral("scale"),
+          QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
+                         "drawn sharp from the vector drawing; its resolution grows\n"
+                         "with it (96 dpi times N), so it prints as large as at 1"),
+          QStringLiteral("N")},
+         applyScale},
+        {{QStringLiteral("dpi"),
+          QStringLiteral("the same for print: the picture at D dpi, 96 to 1536,\n"
+                         "printing as large as the 1:1 picture"),
+          QStringLiteral("D")},
+         applyDpi},
+        {{QStringLiteral("output"),
+          QStringLiteral("a .png or .bmp picture, a .svg or .pdf vector file,\n"
+                         "or - for PNG on standard output"),
+          QStringLiteral("FILE")},
+         applyOutput},
+    };
+    return options;
+}
+
+// Checks the given values and puts them into the request; returns the first fault, empty if none.
+QString applyValues(RenderRequest& request, const OptionValues& values)
+{
+    for (const PictureOption& picture : pictureOptions()) {
+        const auto value = values.find(picture.option.names().constFirst());
+        if (value == values.end())
+            continue;
+        if (const QString fault = picture.apply(request, value->second); !fault.isEmpty())
+            return fault;
+    }
+    return {};
+}
+
 // Every option quorvel-render takes, in the order the help lists them.
 QList<QCommandLineOption> renderOptions()
 {
-    return {
-        {QStringLiteral("reading"), QStringLiteral("the reading on the display (default 0.0000)"),
-         QStringLiteral("TEXT")},
-        {QStringLiteral("range"),
-         QStringLiteral("%1\n(default: Volt, as the program starts)").arg(rangeNames()),
-         QStringLiteral("NAME|0-7")},
-        {QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
-         QStringLiteral("100|75|50")},
-        {QStringLiteral("background"),
-         QStringLiteral("the colour around the meter (default white);\n"
-                        "transparent leaves it see-through (not at 75 and 50)"),
-         QStringLiteral("white|pink|transparent")},
-        {QStringLiteral("scale"),
-         QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
-                        "drawn sharp from the vector drawing; its resolution grows\n"
-                        "with it (96 dpi times N), so it prints as large as at 1"),
-         QStringLiteral("N")},
-        {QStringLiteral("dpi"),
-         QStringLiteral("the same for print: the picture at D dpi, 96 to 1536,\n"
-                        "printing as large as the 1:1 picture"),
-         QStringLiteral("D")},
-        {QStringLiteral("output"),
-         QStringLiteral("a .png or .bmp picture, a .svg or .pdf vector file,\n"
-                        "or - for PNG on standard output"),
-         QStringLiteral("FILE")},
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help")},
-        {QStringLiteral("version"), QStringLiteral("show the version")},
-    };
+    QList<QCommandLineOption> options;
+    for (const PictureOption& picture : pictureOptions())
+        options << picture.option;
+    options << QCommandLineOption(
+        QStringLiteral("batch"),
+        QStringLiteral("one picture per row of a CSV file (- for standard input);\n"
+                       "see below"),
+        QStringLiteral("FILE"));
+    options << QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("show this help"));
+    options << QCommandLineOption(QStringLiteral("version"), QStringLiteral("show the version"));
+    return options;
 }
 
 // How the help shows an option: "-h, --help", "--size 100|75|50".
@@ -114,10 +241,30 @@ QString escaped(const QByteArray& raw)
 
 } // namespace
 
+QString Quoted(const QString& value)
+{
+    QString text = QStringLiteral("\"");
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\n'))
+            text += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            text += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            text += QLatin1String("\\t");
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                 c == QChar::ParagraphSeparator)
+            text += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    return text + QLatin1Char('"');
+}
+
 QString RenderUsage()
 {
     QString usage = QStringLiteral(
         "Usage: quorvel-render [options] --output FILE\n"
+        "       quorvel-render [options] --batch FILE\n"
         "Draws the Quorvel meter picture, as its copy button makes it, into a file.\n\n");
     const QList<QCommandLineOption> options = renderOptions();
     QStringList synopses;
@@ -132,7 +279,52 @@ QString RenderUsage()
         usage += options[i].description().replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
         usage += QLatin1Char('\n');
     }
+    usage +=
+        QStringLiteral(
+            "\nA batch file is CSV (UTF-8, comma-separated, \"quoted\" where a field holds a "
+            "comma,\n"
+            "a quote or a line break). Its first line names the columns after the options:\n"
+            "  %1\n"
+            "Every further line is one picture. A column left out, or a field left empty, takes\n"
+            "the value given on the command line or the option's default; \"\" is an empty text.\n"
+            "Every row is checked before the first picture is written.\n")
+            .arg(PictureOptionNames().join(QLatin1Char(',')));
     return usage;
+}
+
+QStringList PictureOptionNames()
+{
+    QStringList names;
+    for (const PictureOption& picture : pictureOptions())
+        names << picture.option.names().constFirst();
+    return names;
+}
+
+std::variant<RenderRequest, UsageError> RequestFromOptions(const OptionValues& values)
+{
+    const bool hasScale = values.contains(QStringLiteral("scale"));
+    const bool hasDpi = values.contains(QStringLiteral("dpi"));
+    if (hasScale && hasDpi)
+        return UsageError{QStringLiteral("give --scale or --dpi, not both")};
+    RenderRequest request;
+    if (const QString fault = applyValues(request, values); !fault.isEmpty())
+        return UsageError{fault};
+    if (request.output.isEmpty())
+        return UsageError{noOutputGiven()};
+
+    const QByteArray format = request.output == QLatin1String("-")
+                                  ? QByteArray("PNG")
+                                  : exporting::PictureFormatFor(request.output);
+    if (exporting::IsVectorFormat(format) && (hasScale || hasDpi))
+        return UsageError{QStringLiteral(
+            "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
+    const bool drawn = exporting::IsVectorFormat(format) || request.scale != 1.0 ||
+                       request.background == Background::Transparent;
+    if (drawn && request.size != PictureSize::Full)
+        return UsageError{QStringLiteral(
+            "--size 75 and 50 are for 1:1 pictures on white or pink; scaled, transparent, "
+            ".svg and .pdf pictures are of the 100 % picture")};
+    return request;
 }
 
 RenderCommand ParseRenderArguments(const QStringList& arguments)
@@ -147,79 +339,34 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("version")))
         return ShowVersion{};
     if (!parser.positionalArguments().isEmpty())
-        return UsageError{
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first())};
+        return UsageError{QStringLiteral("unexpected argument %1")
+                              .arg(Quoted(parser.positionalArguments().first()))};
 
-    RenderRequest request;
-    if (parser.isSet(QStringLiteral("reading")))
-        request.reading = parser.value(QStringLiteral("reading"));
-    if (parser.isSet(QStringLiteral("range"))) {
-        const QString value = parser.value(QStringLiteral("range"));
-        request.range = rangeIndex(value);
-        if (request.range < 0)
-            return UsageError{QStringLiteral("unknown range \"%1\" (one of %2, or 0 to 7)")
-                                  .arg(value, rangeNames())};
+    OptionValues values;
+    for (const QString& name : PictureOptionNames()) {
+        if (parser.isSet(name))
+            values[name] = parser.value(name);
     }
-    if (parser.isSet(QStringLiteral("size"))) {
-        static const std::map<QString, PictureSize> sizes = {{"100", PictureSize::Full},
-                                                             {"75", PictureSize::ThreeQuarters},
-                                                             {"50", PictureSize::Half}};
-        const QString value = parser.value(QStringLiteral("size"));
-        const auto size = sizes.find(value);
-        if (size == sizes.end())
-            return UsageError{QStringLiteral("unknown size \"%1\" (100, 75 or 50)").arg(value)};
-        request.size = size->second;
+    if (!parser.isSet(QStringLiteral("batch"))) {
+        auto request = RequestFromOptions(values);
+        if (auto* error = std::get_if<UsageError>(&request))
+            return *error;
+        return std::get<RenderRequest>(request);
     }
-    if (parser.isSet(QStringLiteral("background"))) {
-        const QString value = parser.value(QStringLiteral("background"));
-        if (value.compare(QLatin1String("white"), Qt::CaseInsensitive) == 0)
-            request.background = Background::White;
-        else if (value.compare(QLatin1String("pink"), Qt::CaseInsensitive) == 0)
-            request.background = Background::Pink;
-        else if (value.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0)
-            request.background = Background::Transparent;
-        else
-            return UsageError{
-                QStringLiteral("unknown background \"%1\" (white, pink or transparent)")
-                    .arg(value)};
-    }
-    const bool hasScale = parser.isSet(QStringLiteral("scale"));
-    const bool hasDpi = parser.isSet(QStringLiteral("dpi"));
-    if (hasScale && hasDpi)
+
+    // The rows check how the values combine; each value is checked here already.
+    RenderBatch batch{parser.value(QStringLiteral("batch")), values};
+    if (batch.file.isEmpty())
+        return UsageError{QStringLiteral("--batch needs a file, or - for standard input")};
+    if (values.contains(QStringLiteral("output")))
+        return UsageError{
+            QStringLiteral("--batch takes the file names from its output column, not --output")};
+    if (values.contains(QStringLiteral("scale")) && values.contains(QStringLiteral("dpi")))
         return UsageError{QStringLiteral("give --scale or --dpi, not both")};
-    if (hasScale || hasDpi) {
-        const QString option = hasScale ? QStringLiteral("scale") : QStringLiteral("dpi");
-        const QString value = parser.value(option);
-        const double unit = hasScale ? 1.0 : 96.0;
-        bool isNumber = false;
-        const double number = value.toDouble(&isNumber);
-        if (!isNumber || !(number >= unit && number <= 16 * unit))
-            return UsageError{
-                QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\"")
-                    .arg(option, QString::number(unit), QString::number(16 * unit), value)};
-        request.scale = number / unit;
-    }
-    request.output = parser.value(QStringLiteral("output"));
-    if (request.output.isEmpty())
-        return UsageError{
-            QStringLiteral("no output file given (--output FILE, or - for standard output)")};
-    const QByteArray format = request.output == QLatin1String("-")
-                                  ? QByteArray("PNG")
-                                  : exporting::PictureFormatFor(request.output);
-    if (format.isEmpty())
-        return UsageError{
-            QStringLiteral("cannot tell the format of \"%1\": use .png, .bmp, .svg or .pdf")
-                .arg(request.output)};
-    if (exporting::IsVectorFormat(format) && (hasScale || hasDpi))
-        return UsageError{QStringLiteral(
-            "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
-    const bool drawn = exporting::IsVectorFormat(format) || request.scale != 1.0 ||
-                       request.background == Background::Transparent;
-    if (drawn && request.size != PictureSize::Full)
-        return UsageError{QStringLiteral(
-            "--size 75 and 50 are for 1:1 pictures on white or pink; scaled, transparent, "
-            ".svg and .pdf pictures are of the 100 % picture")};
-    return request;
+    RenderRequest scratch;
+    if (const QString fault = applyValues(scratch, values); !fault.isEmpty())
+        return UsageError{fault};
+    return batch;
 }
 
 RenderCommand ParseRenderArguments(int argc, const char* const* argv)

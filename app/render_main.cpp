@@ -1,4 +1,6 @@
 // quorvel-render: the meter picture without a window, for documentation pipelines.
+#include "BatchFile.h"
+#include "BatchRender.h"
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
 #include "StandardOutput.h"
@@ -6,6 +8,8 @@
 #include "platform/Application.h"
 #include "platform/ErrorBox.h"
 #include "resources/Version.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -31,6 +35,28 @@ int show(const QString& text)
                            : fail(QStringLiteral("cannot write to standard output: %1").arg(error));
 }
 
+// A batch file's bytes, or why they cannot be read.
+std::variant<QByteArray, QString> readBatchFile(const QString& name)
+{
+    QFile file(name);
+    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : file.open(QIODevice::ReadOnly);
+    if (!opened)
+        return file.errorString();
+    constexpr qint64 MaxBytes = qint64(64) << 20;
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (bytes.size() > MaxBytes)
+        return QStringLiteral("larger than 64 MiB");
+    return bytes;
+}
+
+QString batchName(const QString& file)
+{
+    return file == QLatin1String("-") ? QStringLiteral("standard input") : app::Quoted(file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -44,7 +70,21 @@ int main(int argc, char** argv)
         return show(QStringLiteral("quorvel-render " QUORVEL_VERSION));
     if (const auto* error = std::get_if<app::UsageError>(&command))
         return fail(error->message + QStringLiteral("; see --help"));
-    const auto& request = std::get<app::RenderRequest>(command);
+
+    // A batch is read and checked whole before anything is drawn.
+    std::vector<app::BatchPicture> batch;
+    const auto* batchCommand = std::get_if<app::RenderBatch>(&command);
+    if (batchCommand) {
+        const QString name = batchName(batchCommand->file);
+        const auto bytes = readBatchFile(batchCommand->file);
+        if (const auto* error = std::get_if<QString>(&bytes))
+            return fail(QStringLiteral("cannot read %1: %2").arg(name, *error));
+        auto pictures = app::ReadBatchFile(std::get<QByteArray>(bytes), batchCommand->defaults);
+        if (const auto* error = std::get_if<app::BatchError>(&pictures))
+            return fail(
+                QStringLiteral("%1, line %2: %3").arg(name).arg(error->line).arg(error->message));
+        batch = std::move(std::get<std::vector<app::BatchPicture>>(pictures));
+    }
 
     // Draws without any display, and keeps Qt's own chatter out of the output.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,14 +96,21 @@ int main(int argc, char** argv)
 
     QString handlerError;
     platform::setErrorReporter([&](const QString& text) { handlerError = text; });
-    QByteArray file;
-    platform::guarded([&] {
-        meter::RegisterEmbeddedDigitFont();
-        file = app::RenderMeterFile(request);
-    })();
+    platform::guarded([] { meter::RegisterEmbeddedDigitFont(); })();
     if (!handlerError.isEmpty())
         return fail(handlerError);
 
+    if (batchCommand) {
+        const QString error = app::WriteBatch(batch);
+        return error.isEmpty()
+                   ? 0
+                   : fail(QStringLiteral("%1, %2").arg(batchName(batchCommand->file), error));
+    }
+    const auto& request = std::get<app::RenderRequest>(command);
+    QByteArray file;
+    platform::guarded([&] { file = app::RenderMeterFile(request); })();
+    if (!handlerError.isEmpty())
+        return fail(handlerError);
     const QString writeError = app::WriteMeterFile(file, request);
     return writeError.isEmpty() ? 0 : fail(writeError);
 }
