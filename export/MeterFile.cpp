@@ -1,5 +1,6 @@
 #include "MeterFile.h"
 
+#include "DrawnPng.h"
 #include "PictureFile.h"
 #include "drawing/MeterDrawing.h"
 #include "drawing/VectorFiles.h"
@@ -21,10 +22,8 @@ QByteArray EncodeMeterDrawing(const drawing::MeterScene& scene, const QByteArray
     } catch (const std::runtime_error& error) {
         throw platform::Error(QString::fromUtf8(error.what()));
     }
-    // Zlib's fastest level: a large picture is written several times faster, for a
-    // file a fifth larger.
-    constexpr int FastPng = 80;
-    return encodePicture(drawing::renderMeter(scene, scale), format, FastPng);
+    const QImage picture = drawing::renderMeter(scene, scale);
+    return format == "PNG" ? EncodeDrawnPng(picture) : encodePicture(picture, format);
 }
 
 QImage WithSeeThroughOutline(const QImage& picture)
