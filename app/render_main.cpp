@@ -1,6 +1,7 @@
 // quorvel-render: the meter picture without a window, for documentation pipelines.
 #include "BatchFile.h"
 #include "BatchRender.h"
+#include "FontSetup.h"
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
 #include "StandardOutput.h"
@@ -85,6 +86,13 @@ int main(int argc, char** argv)
                 QStringLiteral("%1, line %2: %3").arg(name).arg(error->line).arg(error->message));
         batch = std::move(std::get<std::vector<app::BatchPicture>>(pictures));
     }
+
+    QStringList readings;
+    for (const app::BatchPicture& picture : batch)
+        readings << picture.request.reading;
+    if (!batchCommand)
+        readings << std::get<app::RenderRequest>(command).reading;
+    app::UseOwnFontConfigurationFor(readings);
 
     // Draws without any display, and keeps Qt's own chatter out of the output.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -178,6 +178,20 @@ TEST_F(RenderProgram, DrawsExactlyWhatTheCopyButtonCopies)
     }
 }
 
+TEST_F(RenderProgram, ReadingsBeyondTheDisplayTypefaceLookAsInTheWindow)
+{
+    // Printable ASCII is all the display typeface's own; other characters come from the
+    // system's fallback fonts, as in the window.
+    for (const QString& reading : {QStringLiteral("±1,5 Ω"), QStringLiteral("Ü~"),
+                                   QStringLiteral(" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~")}) {
+        const Rendered result = render({"--reading", reading, "--range", "Ohm", "--output", "-"});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(QImage::fromData(result.out, "PNG").convertToFormat(QImage::Format_RGB32),
+                  copiedByTheWindow(reading, 6, 0, false))
+            << reading.toStdString();
+    }
+}
+
 TEST_F(RenderProgram, WritesPngAndBmpFilesByTheirExtension)
 {
     const QImage expected = copiedByTheWindow("12.5", 4, 1, true);
