@@ -106,7 +106,7 @@ QString fileKey(const QString& output)
 
 } // namespace
 
-std::variant<std::vector<BatchPicture>, BatchError> ReadBatchFile(QByteArrayView bytes,
+std::variant<std::vector<BatchPicture>, BatchError> readBatchFile(QByteArrayView bytes,
                                                                   const OptionValues& defaults)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -116,7 +116,7 @@ std::variant<std::vector<BatchPicture>, BatchError> ReadBatchFile(QByteArrayView
         return *error;
     const std::vector<Record>& records = std::get<std::vector<Record>>(split);
 
-    const QStringList names = PictureOptionNames();
+    const QStringList names = pictureOptionNames();
     if (records.empty())
         return BatchError{1, QStringLiteral("no header: the first line names the columns (%1)")
                                  .arg(names.join(QStringLiteral(", ")))};
@@ -128,10 +128,10 @@ std::variant<std::vector<BatchPicture>, BatchError> ReadBatchFile(QByteArrayView
             return BatchError{header.line, notText()};
         if (!names.contains(name))
             return BatchError{header.line,
-                              QStringLiteral("unknown column %1 (the columns are %2)")
-                                  .arg(Quoted(name), names.join(QStringLiteral(", ")))};
+                              QStringLiteral("unknown column \"%1\" (the columns are %2)")
+                                  .arg(name, names.join(QStringLiteral(", ")))};
         if (columns.contains(name))
-            return BatchError{header.line, QStringLiteral("column %1 twice").arg(Quoted(name))};
+            return BatchError{header.line, QStringLiteral("column \"%1\" twice").arg(name)};
         columns << name;
     }
     if (!columns.contains(QStringLiteral("output")))
@@ -168,13 +168,13 @@ std::variant<std::vector<BatchPicture>, BatchError> ReadBatchFile(QByteArrayView
             return fault(QStringLiteral("no output file (the output field is empty)"));
         if (output->second == QLatin1String("-"))
             return fault(QStringLiteral("a batch writes files, not standard output (-)"));
-        auto request = RequestFromOptions(values);
+        auto request = requestFromOptions(values);
         if (auto* error = std::get_if<UsageError>(&request))
             return fault(error->message);
         const auto [earlier, isNew] = lineByFile.emplace(fileKey(output->second), row->line);
         if (!isNew)
-            return fault(QStringLiteral("%1 is written by line %2 already")
-                             .arg(Quoted(output->second))
+            return fault(QStringLiteral("\"%1\" is written by line %2 already")
+                             .arg(output->second)
                              .arg(earlier->second));
         pictures.push_back({row->line, std::get<RenderRequest>(std::move(request))});
     }

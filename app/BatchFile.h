@@ -26,7 +26,7 @@ struct BatchError {
 // options; each further row is one picture. A column the header leaves out, or a field
 // left empty without quotes, takes its value from `defaults`; "" is an empty text.
 // Every row is checked as the command line is, and no two rows may write one file.
-std::variant<std::vector<BatchPicture>, BatchError> ReadBatchFile(QByteArrayView bytes,
+std::variant<std::vector<BatchPicture>, BatchError> readBatchFile(QByteArrayView bytes,
                                                                   const OptionValues& defaults);
 
 } // namespace app

@@ -50,7 +50,7 @@ bool hasLiberationSans(FcConfig* config)
 
 } // namespace
 
-void UseOwnFontConfigurationFor(const QStringList& readings)
+void useOwnFontConfigurationFor(const QStringList& readings)
 {
     if (!std::all_of(readings.begin(), readings.end(), isPrintableAscii))
         return;

@@ -10,6 +10,6 @@ namespace app {
 // Debian's rendering defaults, and nothing else to read. The system's configuration
 // and font caches cost a third of a small picture's time, and the pictures come out
 // the same byte for byte. Other readings may need a fallback font: they keep the system's.
-void UseOwnFontConfigurationFor(const QStringList& readings);
+void useOwnFontConfigurationFor(const QStringList& readings);
 
 } // namespace app

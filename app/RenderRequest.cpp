@@ -1,7 +1,7 @@
 #include "RenderRequest.h"
 
+#include "drawing/RangeTable.h"
 #include "export/PictureFormat.h"
-#include "meter/RangeTable.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -18,9 +18,9 @@ int rangeIndex(const QString& name)
     bool isNumber = false;
     const int number = name.toInt(&isNumber);
     if (isNumber)
-        return number >= 0 && number < int(meter::RangeTable.size()) ? number : -2;
-    for (int index = 0; index < int(meter::RangeTable.size()); ++index) {
-        if (name.compare(QString::fromUtf8(meter::RangeTable[index].entryText),
+        return number >= 0 && number < int(drawing::RangeTable.size()) ? number : -2;
+    for (int index = 0; index < int(drawing::RangeTable.size()); ++index) {
+        if (name.compare(QString::fromUtf8(drawing::RangeTable[index].entryText),
                          Qt::CaseInsensitive) == 0)
             return index;
     }
@@ -30,7 +30,7 @@ int rangeIndex(const QString& name)
 QString rangeNames()
 {
     QStringList names;
-    for (const meter::Range& range : meter::RangeTable)
+    for (const drawing::Range& range : drawing::RangeTable)
         names << QString::fromUtf8(range.entryText);
     return names.join(QStringLiteral(", "));
 }
@@ -46,43 +46,51 @@ struct PictureOption {
 
 QString applyReading(RenderRequest& request, const QString& value)
 {
-    request.reading = value;
+    request.meter.reading = value;
     return {};
 }
 
 QString applyRange(RenderRequest& request, const QString& value)
 {
-    request.range = rangeIndex(value);
-    if (request.range < 0)
-        return QStringLiteral("unknown range %1 (one of %2, or 0 to 7)")
-            .arg(Quoted(value), rangeNames());
+    const int range = rangeIndex(value);
+    if (range < 0)
+        return QStringLiteral("unknown range \"%1\" (one of %2, or 0 to %3)")
+            .arg(value, rangeNames())
+            .arg(drawing::RangeTable.size() - 1);
+    request.meter.knob = range;
+    request.meter.unit = QString::fromUtf8(drawing::RangeTable[size_t(range)].entryText);
     return {};
 }
 
 QString applySize(RenderRequest& request, const QString& value)
 {
+    using drawing::PictureSize;
     static const std::map<QString, PictureSize> sizes = {
         {"100", PictureSize::Full}, {"75", PictureSize::ThreeQuarters}, {"50", PictureSize::Half}};
     const auto size = sizes.find(value);
     if (size == sizes.end())
-        return QStringLiteral("unknown size %1 (100, 75 or 50)").arg(Quoted(value));
-    request.size = size->second;
+        return QStringLiteral("unknown size \"%1\" (100, 75 or 50)").arg(value);
+    request.meter.size = size->second;
     return {};
 }
 
 QString applyBackground(RenderRequest& request, const QString& value)
 {
+    using drawing::Background;
     static const std::pair<QLatin1String, Background> backgrounds[] = {
         {QLatin1String("white"), Background::White},
         {QLatin1String("pink"), Background::Pink},
         {QLatin1String("transparent"), Background::Transparent}};
     for (const auto& [name, background] : backgrounds) {
         if (value.compare(name, Qt::CaseInsensitive) == 0) {
-            request.background = background;
+            request.meter.background = background;
+            // The copy's clean-up takes the colour of the background button checked.
+            request.meter.cleanupBackground =
+                background == Background::Pink ? Background::Pink : Background::White;
             return {};
         }
     }
-    return QStringLiteral("unknown background %1 (white, pink or transparent)").arg(Quoted(value));
+    return QStringLiteral("unknown background \"%1\" (white, pink or transparent)").arg(value);
 }
 
 // The scale as a number of `unit`s, 1 to 16 of them.
@@ -92,8 +100,8 @@ QString applyScaleIn(RenderRequest& request, const QString& value, const QString
     bool isNumber = false;
     const double number = value.toDouble(&isNumber);
     if (!isNumber || !(number >= unit && number <= 16 * unit))
-        return QStringLiteral("--%1 takes a number from %2 to %3, not %4")
-            .arg(option, QString::number(unit), QString::number(16 * unit), Quoted(value));
+        return QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\"")
+            .arg(option, QString::number(unit), QString::number(16 * unit), value);
     request.scale = number / unit;
     return {};
 }
@@ -117,9 +125,9 @@ QString applyOutput(RenderRequest& request, const QString& value)
 {
     if (value.isEmpty())
         return noOutputGiven();
-    if (value != QLatin1String("-") && exporting::PictureFormatFor(value).isEmpty())
-        return QStringLiteral("cannot tell the format of %1: use .png, .bmp, .svg or .pdf")
-            .arg(Quoted(value));
+    if (value != QLatin1String("-") && exporting::pictureFormatFor(value).isEmpty())
+        return QStringLiteral("cannot tell the format of \"%1\": use .png, .bmp, .svg or .pdf")
+            .arg(value);
     request.output = value;
     return {};
 }
@@ -134,7 +142,7 @@ const std::vector<PictureOption>& pictureOptions()
          applyReading},
         {{QStringLiteral("range"),
           QStringLiteral("%1\n(default: Volt, as the program starts)").arg(rangeNames()),
-          QStringLiteral("NAME|0-7")},
+          QStringLiteral("NAME|0-%1").arg(drawing::RangeTable.size() - 1)},
          applyRange},
         {{QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
           QStringLiteral("100|75|50")},
@@ -241,25 +249,6 @@ QString escaped(const QByteArray& raw)
 
 } // namespace
 
-QString Quoted(const QString& value)
-{
-    QString text = QStringLiteral("\"");
-    for (const QChar c : value) {
-        if (c == QLatin1Char('\n'))
-            text += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r'))
-            text += QLatin1String("\\r");
-        else if (c == QLatin1Char('\t'))
-            text += QLatin1String("\\t");
-        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-                 c == QChar::ParagraphSeparator)
-            text += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            text += c;
-    }
-    return text + QLatin1Char('"');
-}
-
 QString RenderUsage()
 {
     QString usage = QStringLiteral(
@@ -288,11 +277,11 @@ QString RenderUsage()
             "Every further line is one picture. A column left out, or a field left empty, takes\n"
             "the value given on the command line or the option's default; \"\" is an empty text.\n"
             "Every row is checked before the first picture is written.\n")
-            .arg(PictureOptionNames().join(QLatin1Char(',')));
+            .arg(pictureOptionNames().join(QLatin1Char(',')));
     return usage;
 }
 
-QStringList PictureOptionNames()
+QStringList pictureOptionNames()
 {
     QStringList names;
     for (const PictureOption& picture : pictureOptions())
@@ -300,7 +289,7 @@ QStringList PictureOptionNames()
     return names;
 }
 
-std::variant<RenderRequest, UsageError> RequestFromOptions(const OptionValues& values)
+std::variant<RenderRequest, UsageError> requestFromOptions(const OptionValues& values)
 {
     const bool hasScale = values.contains(QStringLiteral("scale"));
     const bool hasDpi = values.contains(QStringLiteral("dpi"));
@@ -314,13 +303,13 @@ std::variant<RenderRequest, UsageError> RequestFromOptions(const OptionValues& v
 
     const QByteArray format = request.output == QLatin1String("-")
                                   ? QByteArray("PNG")
-                                  : exporting::PictureFormatFor(request.output);
-    if (exporting::IsVectorFormat(format) && (hasScale || hasDpi))
+                                  : exporting::pictureFormatFor(request.output);
+    if (exporting::isVectorFormat(format) && (hasScale || hasDpi))
         return UsageError{QStringLiteral(
             "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
-    const bool drawn = exporting::IsVectorFormat(format) || request.scale != 1.0 ||
-                       request.background == Background::Transparent;
-    if (drawn && request.size != PictureSize::Full)
+    const bool drawn = exporting::isVectorFormat(format) || request.scale != 1.0 ||
+                       request.meter.background == drawing::Background::Transparent;
+    if (drawn && request.meter.size != drawing::PictureSize::Full)
         return UsageError{QStringLiteral(
             "--size 75 and 50 are for 1:1 pictures on white or pink; scaled, transparent, "
             ".svg and .pdf pictures are of the 100 % picture")};
@@ -339,16 +328,16 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("version")))
         return ShowVersion{};
     if (!parser.positionalArguments().isEmpty())
-        return UsageError{QStringLiteral("unexpected argument %1")
-                              .arg(Quoted(parser.positionalArguments().first()))};
+        return UsageError{
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first())};
 
     OptionValues values;
-    for (const QString& name : PictureOptionNames()) {
+    for (const QString& name : pictureOptionNames()) {
         if (parser.isSet(name))
             values[name] = parser.value(name);
     }
     if (!parser.isSet(QStringLiteral("batch"))) {
-        auto request = RequestFromOptions(values);
+        auto request = requestFromOptions(values);
         if (auto* error = std::get_if<UsageError>(&request))
             return *error;
         return std::get<RenderRequest>(request);

@@ -5,16 +5,31 @@
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
 #include "StandardOutput.h"
-#include "meter/InstallDigitFont.h"
-#include "platform/Application.h"
-#include "platform/ErrorBox.h"
+#include "drawing/DigitFont.h"
+#include "platform/Error.h"
 #include "resources/Version.h"
 
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstdio>
 
 namespace {
+
+// Control characters of a message, which could end the line or steer the terminal, as \xHH.
+QString printable(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(
+                QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 void printLine(std::FILE* stream, const QString& text)
 {
@@ -24,7 +39,7 @@ void printLine(std::FILE* stream, const QString& text)
 
 int fail(const QString& message)
 {
-    printLine(stderr, QStringLiteral("quorvel-render: %1").arg(message));
+    printLine(stderr, QStringLiteral("quorvel-render: %1").arg(printable(message)));
     return 1;
 }
 
@@ -37,7 +52,7 @@ int show(const QString& text)
 }
 
 // A batch file's bytes, or why they cannot be read.
-std::variant<QByteArray, QString> readBatchFile(const QString& name)
+std::variant<QByteArray, QString> readBatchBytes(const QString& name)
 {
     QFile file(name);
     const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
@@ -55,7 +70,8 @@ std::variant<QByteArray, QString> readBatchFile(const QString& name)
 
 QString batchName(const QString& file)
 {
-    return file == QLatin1String("-") ? QStringLiteral("standard input") : app::Quoted(file);
+    return file == QLatin1String("-") ? QStringLiteral("standard input")
+                                      : QStringLiteral("\"%1\"").arg(file);
 }
 
 } // namespace
@@ -63,7 +79,6 @@ QString batchName(const QString& file)
 int main(int argc, char** argv)
 {
     app::prepareStandardStreams();
-    // Read before the application object takes out the arguments Qt knows itself.
     const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
     if (std::holds_alternative<app::ShowHelp>(command))
         return show(app::RenderUsage());
@@ -77,10 +92,10 @@ int main(int argc, char** argv)
     const auto* batchCommand = std::get_if<app::RenderBatch>(&command);
     if (batchCommand) {
         const QString name = batchName(batchCommand->file);
-        const auto bytes = readBatchFile(batchCommand->file);
+        const auto bytes = readBatchBytes(batchCommand->file);
         if (const auto* error = std::get_if<QString>(&bytes))
             return fail(QStringLiteral("cannot read %1: %2").arg(name, *error));
-        auto pictures = app::ReadBatchFile(std::get<QByteArray>(bytes), batchCommand->defaults);
+        auto pictures = app::readBatchFile(std::get<QByteArray>(bytes), batchCommand->defaults);
         if (const auto* error = std::get_if<app::BatchError>(&pictures))
             return fail(
                 QStringLiteral("%1, line %2: %3").arg(name).arg(error->line).arg(error->message));
@@ -89,10 +104,10 @@ int main(int argc, char** argv)
 
     QStringList readings;
     for (const app::BatchPicture& picture : batch)
-        readings << picture.request.reading;
+        readings << picture.request.meter.reading;
     if (!batchCommand)
-        readings << std::get<app::RenderRequest>(command).reading;
-    app::UseOwnFontConfigurationFor(readings);
+        readings << std::get<app::RenderRequest>(command).meter.reading;
+    app::useOwnFontConfigurationFor(readings);
 
     // Draws without any display, and keeps Qt's own chatter out of the output.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -100,25 +115,27 @@ int main(int argc, char** argv)
         if (type == QtFatalMsg)
             printLine(stderr, message);
     });
-    platform::Application application(argc, argv);
+    // The arguments are ours alone: Qt sees the program's name and nothing a user typed.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
 
-    QString handlerError;
-    platform::setErrorReporter([&](const QString& text) { handlerError = text; });
-    platform::guarded([] { meter::RegisterEmbeddedDigitFont(); })();
-    if (!handlerError.isEmpty())
-        return fail(handlerError);
-
+    QByteArray file;
+    try {
+        drawing::registerEmbeddedDigitFont();
+        if (!batchCommand)
+            file = app::renderMeterFile(std::get<app::RenderRequest>(command));
+    } catch (const platform::Error& error) {
+        return fail(platform::errorBoxText(error.message()));
+    } catch (const std::exception& error) {
+        return fail(platform::errorBoxText(QString::fromLocal8Bit(error.what())));
+    }
     if (batchCommand) {
-        const QString error = app::WriteBatch(batch);
+        const QString error = app::writeBatch(batch);
         return error.isEmpty()
                    ? 0
                    : fail(QStringLiteral("%1, %2").arg(batchName(batchCommand->file), error));
     }
-    const auto& request = std::get<app::RenderRequest>(command);
-    QByteArray file;
-    platform::guarded([&] { file = app::RenderMeterFile(request); })();
-    if (!handlerError.isEmpty())
-        return fail(handlerError);
-    const QString writeError = app::WriteMeterFile(file, request);
+    const QString writeError = app::writeMeterFile(file, std::get<app::RenderRequest>(command));
     return writeError.isEmpty() ? 0 : fail(writeError);
 }

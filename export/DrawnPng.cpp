@@ -66,7 +66,7 @@ bool encode(const QImage& picture, Output& output)
 
 } // namespace
 
-QByteArray EncodeDrawnPng(const QImage& picture)
+QByteArray encodeDrawnPng(const QImage& picture)
 {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "rows are handed over as BGRA bytes");
     const QImage::Format format =

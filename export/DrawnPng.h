@@ -10,6 +10,6 @@ namespace exporting {
 // default level as they are written. The drawing's flat areas repeat whole stretches
 // of rows, which deflate finds best without a filter: smaller and faster than the
 // adaptive filters. Throws platform::Error when the picture cannot be encoded.
-QByteArray EncodeDrawnPng(const QImage& picture);
+QByteArray encodeDrawnPng(const QImage& picture);
 
 } // namespace exporting

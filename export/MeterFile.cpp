@@ -1,41 +1,31 @@
 #include "MeterFile.h"
 
 #include "DrawnPng.h"
+#include "MeterExport.h"
 #include "PictureFile.h"
 #include "drawing/MeterDrawing.h"
+#include "drawing/MeterPainter.h"
 #include "drawing/VectorFiles.h"
 #include "platform/Error.h"
-#include "resources/BodyGeometry.h"
 
 #include <stdexcept>
 
 namespace exporting {
 
-QByteArray EncodeMeterDrawing(const drawing::MeterScene& scene, const QByteArray& format,
-                              double scale)
+QByteArray encodeMeterFile(const drawing::MeterState& state, const QByteArray& format, double scale)
 {
     try {
         if (format == "SVG")
-            return drawing::meterSvg(scene);
+            return drawing::meterSvg(drawing::sceneFor(state));
         if (format == "PDF")
-            return drawing::meterPdf(scene);
+            return drawing::meterPdf(drawing::sceneFor(state));
     } catch (const std::runtime_error& error) {
         throw platform::Error(QString::fromUtf8(error.what()));
     }
-    const QImage picture = drawing::renderMeter(scene, scale);
-    return format == "PNG" ? EncodeDrawnPng(picture) : encodePicture(picture, format);
-}
-
-QImage WithSeeThroughOutline(const QImage& picture)
-{
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        for (int x = 0; x < result.width(); ++x) {
-            if (resources::IsOutlinePixel(x, y))
-                result.setPixel(x, y, qRgba(0, 0, 0, 0));
-        }
-    }
-    return result;
+    if (scale == 1.0)
+        return encodePicture(copyPicture(state), format);
+    const QImage picture = drawing::renderMeter(drawing::sceneFor(state), scale);
+    return format == "PNG" ? encodeDrawnPng(picture) : encodePicture(picture, format);
 }
 
 } // namespace exporting

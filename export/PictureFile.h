@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureFormat.h"
+#include "export/PictureFormat.h"
 
 #include <QImage>
 #include <QString>
@@ -16,13 +16,13 @@ QByteArray encodePicture(const QImage& picture, const QByteArray& format, int qu
 // Writes the picture as PNG or BMP, as `path`'s extension says, replacing the file only once it is
 // fully written and synced. Throws platform::Error "Cannot save file "<path>". <reason>", leaving
 // the old file untouched and no partial file.
-void SavePictureFile(const QImage& picture, const QString& path);
+void savePictureFile(const QImage& picture, const QString& path);
 
 // Writes an encoded file to `path` the same safe way, with the same errors.
-void SaveEncodedFile(const QByteArray& bytes, const QString& path);
+void saveEncodedFile(const QByteArray& bytes, const QString& path);
 
 // The picture for a drag to another program: the image itself, and a PNG file
 // `fileName` in `folder` for programs that take files (none when `folder` is empty).
-QMimeData* PictureMimeData(const QImage& picture, const QString& folder, const QString& fileName);
+QMimeData* pictureMimeData(const QImage& picture, const QString& folder, const QString& fileName);
 
 } // namespace exporting

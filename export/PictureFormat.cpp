@@ -4,7 +4,7 @@
 
 namespace exporting {
 
-QByteArray PictureFormatFor(const QString& path)
+QByteArray pictureFormatFor(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -18,7 +18,7 @@ QByteArray PictureFormatFor(const QString& path)
     return {};
 }
 
-bool IsVectorFormat(const QByteArray& format)
+bool isVectorFormat(const QByteArray& format)
 {
     return format == "SVG" || format == "PDF";
 }

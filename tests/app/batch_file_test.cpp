@@ -1,4 +1,5 @@
 #include "app/BatchFile.h"
+#include "drawing/MeterState.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -7,11 +8,11 @@ namespace {
 
 using app::BatchError;
 using app::BatchPicture;
-using app::ReadBatchFile;
+using app::readBatchFile;
 
 std::vector<BatchPicture> picturesOf(const QByteArray& text, const app::OptionValues& defaults = {})
 {
-    auto read = ReadBatchFile(text, defaults);
+    auto read = readBatchFile(text, defaults);
     if (const auto* error = std::get_if<BatchError>(&read)) {
         ADD_FAILURE() << "line " << error->line << ": " << error->message.toStdString();
         return {};
@@ -34,10 +35,10 @@ TEST(BatchFile, QuotingLineEndsAndByteOrderMark)
         {2, "1,5"}, {3, "say \"hi\""}, {5, "two\r\nlines\nhere"}, {8, ""}};
     for (size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_EQ(pictures[i].line, expected[i].first) << i;
-        EXPECT_EQ(pictures[i].request.reading.toStdString(), expected[i].second) << i;
+        EXPECT_EQ(pictures[i].request.meter.reading.toStdString(), expected[i].second) << i;
     }
     EXPECT_EQ(pictures[1].request.output, QStringLiteral("b c.png"));
-    EXPECT_EQ(picturesOf("output,reading\na.png,Mess\xc3\xa4\n").at(0).request.reading,
+    EXPECT_EQ(picturesOf("output,reading\na.png,Mess\xc3\xa4\n").at(0).request.meter.reading,
               QStringLiteral("Messä"));
 }
 
@@ -50,18 +51,18 @@ TEST(BatchFile, LeftOutColumnsAndEmptyFieldsTakeTheCommandLineOrTheDefault)
                                      commandLine);
     ASSERT_EQ(pictures.size(), 2u);
     const app::RenderRequest& a = pictures[0].request;
-    EXPECT_EQ(a.range, 5);
+    EXPECT_EQ(a.meter.knob, 5);
     EXPECT_EQ(a.scale, 2.0);
-    EXPECT_EQ(a.background, app::Background::White);
-    EXPECT_EQ(a.reading, QStringLiteral("0.0000")) << "an empty field is no value";
+    EXPECT_EQ(a.meter.background, drawing::Background::White);
+    EXPECT_EQ(a.meter.reading, QStringLiteral("0.0000")) << "an empty field is no value";
     const app::RenderRequest& b = pictures[1].request;
-    EXPECT_EQ(b.range, 6);
+    EXPECT_EQ(b.meter.knob, 6);
     EXPECT_EQ(b.scale, 2.0) << "a row's dpi replaces the command line's scale";
-    EXPECT_EQ(b.background, app::Background::Pink);
-    EXPECT_EQ(b.reading, QString("")) << "\"\" is an empty reading";
+    EXPECT_EQ(b.meter.background, drawing::Background::Pink);
+    EXPECT_EQ(b.meter.reading, QString("")) << "\"\" is an empty reading";
 
     // A vector file has no scale: the command line's scale is refused for it, by its line.
-    auto refused = ReadBatchFile("output,range,dpi,background,reading\n"
+    auto refused = readBatchFile("output,range,dpi,background,reading\n"
                                  "a.png,,,,\n"
                                  "c.svg,,,transparent,1\n",
                                  commandLine);
@@ -70,8 +71,8 @@ TEST(BatchFile, LeftOutColumnsAndEmptyFieldsTakeTheCommandLineOrTheDefault)
 
     const auto plain = picturesOf("output\nd.png\n");
     ASSERT_EQ(plain.size(), 1u);
-    EXPECT_EQ(plain[0].request.range, -1);
-    EXPECT_EQ(plain[0].request.size, app::PictureSize::Full);
+    EXPECT_EQ(plain[0].request.meter.knob, -1);
+    EXPECT_EQ(plain[0].request.meter.size, drawing::PictureSize::Full);
     EXPECT_TRUE(picturesOf("reading,output\n").empty()) << "a header alone is an empty batch";
 }
 
@@ -104,7 +105,7 @@ TEST(BatchFile, ABadRowNamesTheLineItStartsOn)
         {"reading,output\n\xff,a.png\n", 2, "not UTF-8 text"},
         {"reading,output\nx\0y,a.png\n"_qba, 2, "not UTF-8 text"},
         {"range,output\n\"Kel\nvin\",a.png\n", 2,
-         "unknown range \"Kel\\nvin\" (one of Off, mV, Volt, mA, Ampere, kOhm, Ohm, Durchgang, or "
+         "unknown range \"Kel\nvin\" (one of Off, mV, Volt, mA, Ampere, kOhm, Ohm, Durchgang, or "
          "0 to 7)"},
         {"size,output\n33,a.png\n", 2, "unknown size \"33\" (100, 75 or 50)"},
         {"scale,dpi,output\n2,192,a.png\n", 2, "give --scale or --dpi, not both"},
@@ -116,7 +117,7 @@ TEST(BatchFile, ABadRowNamesTheLineItStartsOn)
          "\"sub/../sub/./a.png\" is written by line 2 already"},
     };
     for (const auto& fault : cases) {
-        auto read = ReadBatchFile(fault.text, {});
+        auto read = readBatchFile(fault.text, {});
         const auto* error = std::get_if<BatchError>(&read);
         ASSERT_NE(error, nullptr) << fault.text.toStdString();
         EXPECT_EQ(error->line, fault.line) << fault.text.toStdString();

@@ -27,7 +27,7 @@ TEST(DrawnPng, DecodesToTheSamePixelsAndResolution)
 {
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
         const QImage picture = testPicture(format);
-        const QByteArray png = exporting::EncodeDrawnPng(picture);
+        const QByteArray png = exporting::encodeDrawnPng(picture);
         ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
         const QImage decoded = QImage::fromData(png, "PNG");
         ASSERT_EQ(decoded.hasAlphaChannel(), picture.hasAlphaChannel()) << format;
@@ -38,14 +38,14 @@ TEST(DrawnPng, DecodesToTheSamePixelsAndResolution)
     // Premultiplied pixels are written as the colours they stand for.
     const QImage premultiplied =
         testPicture(QImage::Format_ARGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(QImage::fromData(exporting::EncodeDrawnPng(premultiplied), "PNG")
+    EXPECT_EQ(QImage::fromData(exporting::encodeDrawnPng(premultiplied), "PNG")
                   .convertToFormat(QImage::Format_ARGB32_Premultiplied),
               premultiplied);
 }
 
 TEST(DrawnPng, NoPictureIsAnError)
 {
-    EXPECT_THROW(exporting::EncodeDrawnPng(QImage()), platform::Error);
+    EXPECT_THROW(exporting::encodeDrawnPng(QImage()), platform::Error);
 }
 
 } // namespace

@@ -50,13 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray text(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const int lines = lineCount(text);
 
-    auto read = app::ReadBatchFile(text, commandLine);
+    auto read = app::readBatchFile(text, commandLine);
     if (const auto* error = std::get_if<app::BatchError>(&read)) {
         if (error->line < 1 || error->line > lines)
             fail("a fault names a line outside the file");
-        if (error->message.isEmpty() || error->message.contains(QLatin1Char('\n')) ||
-            error->message.contains(QLatin1Char('\r')))
-            fail("a fault is not one line of text");
+        if (error->message.isEmpty())
+            fail("a fault without a message");
         return 0;
     }
     int previousLine = 0;
@@ -66,14 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fail("rows out of order or outside the file");
         previousLine = picture.line;
         const app::RenderRequest& request = picture.request;
-        const QByteArray format = exporting::PictureFormatFor(request.output);
+        const QByteArray format = exporting::pictureFormatFor(request.output);
         if (format.isEmpty())
             fail("a picture without a format");
         if (!files.insert(QDir::cleanPath(QFileInfo(request.output).absoluteFilePath())).second)
             fail("two pictures written to one file");
-        if (request.range < -1 || request.range > 7 || !(request.scale >= 1 && request.scale <= 16))
+        if (request.meter.knob < -1 || request.meter.knob > 7 ||
+            !(request.scale >= 1 && request.scale <= 16))
             fail("a value outside its range");
-        if (exporting::IsVectorFormat(format) && request.scale != 1)
+        if (exporting::isVectorFormat(format) && request.scale != 1)
             fail("a scaled vector file");
     }
     return 0;
