@@ -368,7 +368,7 @@ TEST_F(RenderProgram, BatchPicturesEqualTheirSingleCalls)
 {
     // Each row as a batch file's row and as a single call's arguments; the command line
     // gives the range and the background.
-    const std::pair<QByteArray, QStringList> rows[] = {
+    std::vector<std::pair<QByteArray, QStringList>> rows = {
         {"-1.999,kOhm,75,,,,a.png", {"--reading", "-1.999", "--range", "kOhm", "--size", "75"}},
         {"12.5,Ampere,50,white,,,b.bmp",
          {"--reading", "12.5", "--range", "Ampere", "--size", "50", "--background", "white"}},
@@ -378,6 +378,23 @@ TEST_F(RenderProgram, BatchPicturesEqualTheirSingleCalls)
         {"\"x\"\"y\r\nz\",Off,,,,,e.svg", {"--reading", "x\"y\r\nz", "--range", "Off"}},
         {",,,,,,f.pdf", {}},
     };
+    // Many texts drawn before: a picture must not depend on the pictures before it.
+    const std::pair<const char*, QStringList> kinds[] = {
+        {",75,pink,,,%1.png", {"--size", "75", "--background", "pink"}},
+        {",50,white,,,%1.bmp", {"--size", "50", "--background", "white"}},
+        {",,transparent,2.5,,%1.png", {"--background", "transparent", "--scale", "2.5"}},
+        {",,pink,,,%1.svg", {"--background", "pink"}},
+        {",,white,,,%1.png", {"--background", "white"}},
+    };
+    for (int i = 0; i < 40; ++i) {
+        const QString reading = QString::number(-97.3 + 4.9 * i, 'f', 3);
+        const QString range = QString::number(i * 3 % 8);
+        const auto& [columns, options] = kinds[i % 5];
+        const QString row =
+            reading + ',' + range + QString::fromLatin1(columns).arg(QStringLiteral("g%1").arg(i));
+        rows.push_back(
+            {row.toUtf8(), QStringList{"--reading", reading, "--range", range} + options});
+    }
     QByteArray batch = "reading,range,size,background,scale,dpi,output\r\n";
     for (const auto& row : rows)
         batch += row.first + "\r\n";
