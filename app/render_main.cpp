@@ -119,6 +119,10 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication application(qtArgc, qtArgv);
+    // With the platform plugin loaded, Qt needs no other plugin: PNG, BMP, SVG and PDF are
+    // Qt's own. Without this, the first picture read loads every image format plugin to ask
+    // it about BMP, and an installed plugin could take over a format.
+    QCoreApplication::setLibraryPaths({});
 
     QByteArray file;
     try {
