@@ -4,10 +4,10 @@ quorvel-render against rsvg-convert drawing quorvel-render's own SVG and against
 ImageMagick's `convert xc:white` (a process start and a PNG, the floor for a 1x picture);
 then whole batches of pictures against as many rsvg-convert processes.
 
-    bench/process/process_bench.py build/app/quorvel-render [runs]
+    bench/render/peers_bench.py build/app/quorvel-render [runs]
 
-CPU is user + system time of the process and its threads (wait4's rusage), the median
-of `runs` runs (default 21); peak memory is the largest resident set of those runs.
+CPU is user + system time of the process, its threads and its children, the median of
+`runs` runs (default 21); peak memory is the largest resident set of those runs.
 Prints a Markdown table.
 """
 import os
@@ -16,24 +16,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+from process_cpu import measure
 
 READING = ["--reading", "-1.999", "--range", "kOhm"]
-
-
-def measure(command, cwd, stdin=None):
-    """CPU seconds, peak resident kB and wall seconds of one run of `command`."""
-    start = time.perf_counter()
-    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL,
-                               stdin=subprocess.PIPE if stdin is not None else subprocess.DEVNULL)
-    if stdin is not None:
-        process.stdin.write(stdin)
-        process.stdin.close()
-    _, status, usage = os.wait4(process.pid, 0)
-    wall = time.perf_counter() - start
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"failed: {' '.join(command)}")
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss, wall
 
 
 def median_of(runs, command, cwd, stdin=None):
