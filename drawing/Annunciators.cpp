@@ -4,6 +4,22 @@
 #include <algorithm>
 
 namespace drawing {
+namespace {
+
+// The name for a one-line message: control characters as \xHH.
+QString printable(QStringView name)
+{
+    QString text;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            text += c;
+    }
+    return text;
+}
+
+} // namespace
 
 AnnunciatorList parseAnnunciators(QStringView list)
 {
@@ -18,7 +34,7 @@ AnnunciatorList parseAnnunciators(QStringView list)
             });
         if (symbol == AnnunciatorTable.end()) {
             result.error = QStringLiteral("unknown annunciator \"%1\" (%2)")
-                               .arg(name.toString(), annunciatorChoices());
+                               .arg(printable(name), annunciatorChoices());
             result.annunciators = {};
             return result;
         }

@@ -39,7 +39,7 @@ TEST(AnnunciatorNames, ListsAreReadOrRefused)
         EXPECT_EQ(read.annunciators, expected) << list.toStdString();
     }
 
-    for (const QString list : {"low", "ac,hld", "ac;dc", "a c", "ΔREL", "~"}) {
+    for (const QString list : {"low", "ac,hld", "ac;dc", "a c", "ΔREL", "~", "ac,h\nold"}) {
         const drawing::AnnunciatorList read = drawing::parseAnnunciators(list);
         EXPECT_FALSE(read.annunciators) << list.toStdString();
         EXPECT_FALSE(read.error.contains(QLatin1Char('\n'))) << "one line";
@@ -50,6 +50,8 @@ TEST(AnnunciatorNames, ListsAreReadOrRefused)
     EXPECT_EQ(drawing::parseAnnunciators(QStringLiteral("ac,hld")).error,
               QStringLiteral("unknown annunciator \"hld\" (ac, dc, auto, hold, rel, min, max or "
                              "battery)"));
+    EXPECT_TRUE(drawing::parseAnnunciators(QStringLiteral("h\nold"))
+                    .error.startsWith(QStringLiteral("unknown annunciator \"h\\x0aold\"")));
 }
 
 TEST(AnnunciatorNames, EveryChoiceReadsBackAsWritten)
