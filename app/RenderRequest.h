@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/Annunciators.h"
+
 #include <QString>
 #include <QStringList>
 #include <variant>
@@ -15,6 +17,7 @@ struct RenderRequest {
     int range = -1; // an index of the range table; -1 keeps the range a first start shows
     PictureSize size = PictureSize::Full;
     Background background = Background::White;
+    drawing::Annunciators annunciators; // the display's symbols beside the reading
     // The 100 % picture's size as a multiple of the 1:1 copy's, 1 to 16; its
     // resolution grows with it (96 dpi times the scale).
     double scale = 1.0;
