@@ -34,6 +34,7 @@ template <class Render> auto withForm(const RenderRequest& request, Render rende
     sizes[int(request.size)]->setChecked(true);
     (request.background == Background::Pink ? form.RadioButton5 : form.RadioButton4)
         ->setChecked(true);
+    form.showAnnunciators(request.annunciators);
     return render(form);
 }
 

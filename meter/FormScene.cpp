@@ -36,6 +36,7 @@ drawing::MeterScene FormScene(const TForm1& form)
     scene.reading = displayText(*form.StaticText1, origin);
     scene.unit = displayText(*form.StaticText2, origin);
     scene.background = form.Shape1->brushColor();
+    scene.annunciators = form.annunciators();
     return scene;
 }
 

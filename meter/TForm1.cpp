@@ -7,6 +7,7 @@
 #include "MeterDescription.h"
 #include "PictureActions.h"
 #include "RangeTable.h"
+#include "drawing/AnnunciatorDrawing.h"
 #include "export/MeterExport.h"
 #include "platform/ComboBox.h"
 #include "platform/ErrorBox.h"
@@ -23,6 +24,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace meter {
@@ -109,6 +111,9 @@ void TForm1::connectHandlers()
     pictureActions = new PictureActions(
         Image1, [this] { return ExportPicture(); }, [this] { Button1Click(); });
     pictureActions->offerDrawing([this] { return FormScene(*this); });
+    pictureActions->offerAnnunciators(
+        [this] { return annunciators_; },
+        [this](drawing::Annunciators shown) { showAnnunciators(shown); });
     using platform::guarded;
     connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
     connect(ComboBox1, &platform::ComboBox::changed, this, guarded([this] { ComboBox1Change(); }));
@@ -164,7 +169,23 @@ void TForm1::ComboBox1Change()
 
 void TForm1::describeMeter()
 {
-    Image1->setAccessibleDescription(meterDescription(StaticText1->text(), StaticText2->text()));
+    Image1->setAccessibleDescription(
+        meterDescription(StaticText1->text(), StaticText2->text(), annunciators_));
+}
+
+void TForm1::showAnnunciators(drawing::Annunciators annunciators)
+{
+    if (annunciators == annunciators_)
+        return;
+    annunciators_ = annunciators;
+    // The symbols are pixels of the body picture, as the glass's own are.
+    QImage body(QStringLiteral(":/form1/Image1.bmp"));
+    if (annunciators) {
+        QPainter painter(&body);
+        drawing::drawAnnunciatorPixels(painter, annunciators);
+    }
+    Image1->setPicture(body);
+    describeMeter();
 }
 
 void TForm1::Button2Click()

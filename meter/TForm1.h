@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/Annunciators.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -53,6 +55,10 @@ public:
     void RadioButton5Click();
     void Button1Click();
 
+    // The symbols the display shows beside the reading; not saved, like the reading.
+    drawing::Annunciators annunciators() const { return annunciators_; }
+    void showAnnunciators(drawing::Annunciators annunciators);
+
     // The meter picture as the copy button puts it on the clipboard: the size and
     // background of the current choices.
     QImage ExportPicture();
@@ -92,6 +98,7 @@ private:
     settings::PersistentWindow persistentWindow();
 
     QDialog* aboutDialog_ = nullptr;
+    drawing::Annunciators annunciators_;
     bool settingsLoaded_ = false;
     CrispMeter* crispMeter_ = nullptr;
 };
