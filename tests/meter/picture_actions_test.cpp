@@ -98,7 +98,7 @@ TEST_F(PictureActionsTest, MenuSavesTheDrawingLargerAndAsSvgAndPdf)
     EXPECT_EQ(texts.join('|').toStdString(),
               "Bild speichern unter…|In doppelter Größe speichern…|In vierfacher Größe "
               "speichern…|In achtfacher Größe speichern…|Als SVG speichern…|Als PDF "
-              "speichern…||In die Zwischenablage kopieren");
+              "speichern…||In die Zwischenablage kopieren||Anzeige");
 
     QTemporaryDir folder;
     QString answer;
