@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DragFolder.h"
 #include "drawing/Annunciators.h"
-#include "drawing/MeterScene.h"
+#include "drawing/MeterState.h"
+#include "meter/DragFolder.h"
 
 #include <QImage>
 #include <QObject>
@@ -31,8 +31,8 @@ public:
 
     // Adds the entries that save the meter from the vector drawing: the 100 %
     // picture at 2, 4 and 8 times its size (PNG or BMP), and as SVG and PDF.
-    // `makeScene` gives what the window shows.
-    void offerDrawing(std::function<drawing::MeterScene()> makeScene);
+    // `meter` gives what the window shows.
+    void offerDrawing(std::function<drawing::MeterState()> meter);
 
     // Adds the submenu "Anzeige" with a checkable entry per display symbol. `shown` gives the
     // symbols the picture shows; `show` is called with the new set when an entry is toggled.
@@ -62,7 +62,7 @@ private:
 
     QWidget* picture_;
     std::function<QImage()> makePicture_;
-    std::function<drawing::MeterScene()> makeScene_;
+    std::function<drawing::MeterState()> meter_;
     QMenu* menu_;
     QMenu* annunciatorMenu_ = nullptr;
     QPoint pressedAt_;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "drawing/Annunciators.h"
+#include "drawing/MeterState.h"
+#include "meter/MeterView.h"
 
 #include <QImage>
 #include <QString>
@@ -25,7 +26,6 @@ struct PersistentWindow;
 
 namespace meter {
 
-class CrispMeter;
 class PictureActions;
 
 // The meter window: the meter picture on its background rectangle on the left,
@@ -55,15 +55,17 @@ public:
     void RadioButton5Click();
     void Button1Click();
 
-    // The symbols the display shows beside the reading; not saved, like the reading.
-    drawing::Annunciators annunciators() const { return annunciators_; }
+    // Shows the symbols beside the reading, as the picture menu's entries do.
     void showAnnunciators(drawing::Annunciators annunciators);
 
     // The meter picture as the copy button puts it on the clipboard: the size and
     // background of the current choices.
-    QImage ExportPicture();
+    QImage ExportPicture() const;
 
-    platform::Picture* Image1;
+    // What the meter shows and how it is copied, as the handlers have set it.
+    const drawing::MeterState& meterState() const { return meter_; }
+
+    MeterView* Image1;
     platform::StaticText* StaticText1;
     platform::StaticText* StaticText2;
     platform::Picture* Knopf;
@@ -94,13 +96,12 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void describeMeter();
+    void showMeter();
     settings::PersistentWindow persistentWindow();
 
     QDialog* aboutDialog_ = nullptr;
-    drawing::Annunciators annunciators_;
     bool settingsLoaded_ = false;
-    CrispMeter* crispMeter_ = nullptr;
+    drawing::MeterState meter_;
 };
 
 } // namespace meter

@@ -75,6 +75,8 @@ TEST(RenderUnchanged, WithoutSymbolsEveryPictureIsAsBefore)
     for (const Case& c : all) {
         const std::string name = (c.type + QLatin1Char(' ') + c.arguments.join(' ')).toStdString();
         EXPECT_EQ(renderedSum(folder, c, {}), c.sum) << name;
+        EXPECT_EQ(renderedSum(folder, c, {"--annunciators", ""}), c.sum)
+            << name << " (none listed)";
     }
 }
 

@@ -1,5 +1,5 @@
 #include "MeterWindowFixture.h"
-#include "meter/MeterDescription.h"
+#include "drawing/MeterDescription.h"
 #include "meter/PictureActions.h"
 #include "platform/ComboBox.h"
 #include "platform/Picture.h"
@@ -39,9 +39,11 @@ TEST(MeterDescription, SaysWhatTheDisplayShows)
          "Multimeter zeigt 0.0000 Volt, AC, DC, AUTO, HOLD, REL, MIN, MAX, Batterie"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(meter::meterDescription(QString::fromUtf8(c.reading), QString::fromUtf8(c.unit),
-                                          c.annunciators),
-                  QString::fromUtf8(c.said))
+        drawing::MeterState shown;
+        shown.reading = QString::fromUtf8(c.reading);
+        shown.unit = QString::fromUtf8(c.unit);
+        shown.annunciators = c.annunciators;
+        EXPECT_EQ(drawing::meterDescription(shown), QString::fromUtf8(c.said))
             << c.reading << "|" << c.unit;
     }
 }

@@ -1,7 +1,7 @@
 #include "MeterWindowFixture.h"
 #include "drawing/Annunciators.h"
 #include "drawing/MeterDrawing.h"
-#include "meter/FormScene.h"
+#include "drawing/MeterPainter.h"
 #include "meter/PictureActions.h"
 #include "platform/Picture.h"
 #include "platform/RadioButton.h"
@@ -114,7 +114,7 @@ TEST_F(PictureActionsTest, MenuSavesTheDrawingLargerAndAsSvgAndPdf)
     save("In vierfacher Größe speichern…", "meter4");
     const QImage four(folder.filePath("meter4.png"));
     EXPECT_EQ(four.convertToFormat(QImage::Format_RGB32),
-              drawing::renderMeter(meter::FormScene(*form), 4));
+              drawing::renderMeter(drawing::sceneFor(form->meterState()), 4));
     EXPECT_EQ(four.dotsPerMeterX(), 15118) << "4 × 96 dpi";
     save("In achtfacher Größe speichern…", "meter8.bmp");
     EXPECT_EQ(QImage(folder.filePath("meter8.bmp")).size(), QSize(808, 1576));
@@ -211,7 +211,8 @@ TEST_F(PictureActionsTest, DisplayEntriesToggleThePictureTheCopyAndTheDescriptio
         EXPECT_FALSE(entry->isChecked());
 
         entry->trigger();
-        EXPECT_EQ(form->annunciators(), drawing::Annunciators(symbol.flag)) << symbol.name;
+        EXPECT_EQ(form->meterState().annunciators, drawing::Annunciators(symbol.flag))
+            << symbol.name;
         const QImage copy = form->ExportPicture().convertToFormat(QImage::Format_RGB32);
         const QRect inCopy = changedBox(copyBefore, copy);
         EXPECT_FALSE(inCopy.isEmpty()) << symbol.name;
@@ -223,7 +224,7 @@ TEST_F(PictureActionsTest, DisplayEntriesToggleThePictureTheCopyAndTheDescriptio
                   describedBefore + QStringLiteral(", ") + QString::fromUtf8(symbol.label));
 
         entry->trigger();
-        EXPECT_FALSE(form->annunciators()) << symbol.name;
+        EXPECT_FALSE(form->meterState().annunciators) << symbol.name;
         EXPECT_EQ(form->ExportPicture().convertToFormat(QImage::Format_RGB32), copyBefore);
         EXPECT_EQ(grabClient(), windowBefore);
         EXPECT_EQ(form->Image1->accessibleDescription(), describedBefore);
@@ -240,7 +241,8 @@ TEST_F(PictureActionsTest, DisplayEntriesToggleThePictureTheCopyAndTheDescriptio
         entry->setChecked(false);
     }
     emit display->aboutToShow();
-    EXPECT_EQ(form->annunciators(), drawing::Annunciator::Ac | drawing::Annunciator::Hold);
+    EXPECT_EQ(form->meterState().annunciators,
+              drawing::Annunciator::Ac | drawing::Annunciator::Hold);
     for (int i = 0; i < entries.size(); ++i)
         EXPECT_EQ(entries[i]->isChecked(), i == 0 || i == 3) << i;
     EXPECT_EQ(form->size(), windowSize) << "the layout stays";
