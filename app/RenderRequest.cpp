@@ -1,5 +1,6 @@
 #include "RenderRequest.h"
 
+#include "drawing/Annunciators.h"
 #include "drawing/RangeTable.h"
 #include "export/PictureFormat.h"
 
@@ -93,6 +94,15 @@ QString applyBackground(RenderRequest& request, const QString& value)
     return QStringLiteral("unknown background \"%1\" (white, pink or transparent)").arg(value);
 }
 
+QString applyAnnunciators(RenderRequest& request, const QString& value)
+{
+    const drawing::AnnunciatorList list = drawing::parseAnnunciators(value);
+    if (!list.error.isEmpty())
+        return list.error;
+    request.meter.annunciators = list.annunciators;
+    return {};
+}
+
 // The scale as a number of `unit`s, 1 to 16 of them.
 QString applyScaleIn(RenderRequest& request, const QString& value, const QString& option,
                      double unit)
@@ -152,6 +162,12 @@ const std::vector<PictureOption>& pictureOptions()
                          "transparent leaves it see-through (not at 75 and 50)"),
           QStringLiteral("white|pink|transparent")},
          applyBackground},
+        {{QStringLiteral("annunciators"),
+          QStringLiteral("symbols on the display beside the reading, comma-separated,\n"
+                         "any of %1 (default none)")
+              .arg(drawing::annunciatorChoices()),
+          QStringLiteral("LIST")},
+         applyAnnunciators},
         {{QStringLiteral("scale"),
           QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
                          "drawn sharp from the vector drawing; its resolution grows\n"

@@ -85,13 +85,13 @@ TEST(BatchFile, ABadRowNamesTheLineItStartsOn)
     } cases[] = {
         {"", 1,
          "no header: the first line names the columns (reading, range, size, background, "
-         "scale, dpi, output)"},
+         "annunciators, scale, dpi, output)"},
         {"reading,colour,output\n", 1,
-         "unknown column \"colour\" (the columns are reading, range, size, background, scale, "
-         "dpi, output)"},
+         "unknown column \"colour\" (the columns are reading, range, size, background, "
+         "annunciators, scale, dpi, output)"},
         {"output,range,Range\n", 1,
          "unknown column \"Range\" (the columns are reading, range, "
-         "size, background, scale, dpi, output)"},
+         "size, background, annunciators, scale, dpi, output)"},
         {"output,range,range\n", 1, "column \"range\" twice"},
         {"reading,range\n1,Volt\n", 1, "no output column: it names each picture's file"},
         {"reading,output\n\"a\nb\",a.png\n1,b.png,extra\n", 4,

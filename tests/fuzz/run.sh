@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (settings file, batch file) with clang and runs each under ASan and
-# UBSan, by default for 60 seconds at most:  tests/fuzz/run.sh [seconds]
+# Builds the fuzz targets (settings file, display symbols, batch file) with clang and runs each
+# under ASan and UBSan, by default for 60 seconds at most:  tests/fuzz/run.sh [seconds]
 # The seed and the number of runs are fixed, so CI repeats a run that passed before it
 # was committed; FUZZ_SEED=0 explores with a random seed.
 # A broken invariant or a sanitizer report fails the run and leaves the input that caused
@@ -30,4 +30,5 @@ fuzz() {
 }
 
 fuzz settings_fuzz tests/fuzz/corpus
+fuzz annunciators_fuzz tests/fuzz/annunciators-corpus
 fuzz batch_fuzz tests/fuzz/batch-corpus
