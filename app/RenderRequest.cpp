@@ -47,7 +47,8 @@ QList<QCommandLineOption> renderOptions()
          QStringLiteral("100|75|50")},
         {QStringLiteral("background"),
          QStringLiteral("the colour around the meter (default white);\n"
-                        "transparent leaves it see-through (not at 75 and 50)"),
+                        "transparent leaves it see-through (not at 75 and 50,\n"
+                        "not in .bmp)"),
          QStringLiteral("white|pink|transparent")},
         {QStringLiteral("scale"),
          QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
@@ -210,6 +211,9 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         return UsageError{
             QStringLiteral("cannot tell the format of \"%1\": use .png, .bmp, .svg or .pdf")
                 .arg(request.output)};
+    if (format == "BMP" && request.background == Background::Transparent)
+        return UsageError{QStringLiteral(
+            "--background transparent needs .png, .svg or .pdf; .bmp has no transparency")};
     if (exporting::IsVectorFormat(format) && (hasScale || hasDpi))
         return UsageError{QStringLiteral(
             "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};

@@ -4,9 +4,9 @@
 #include "Form1Definition.h"
 #include "FormScene.h"
 #include "InstallDigitFont.h"
-#include "MeterDescription.h"
 #include "PictureActions.h"
 #include "RangeTable.h"
+#include "drawing/MeterDescription.h"
 #include "export/MeterExport.h"
 #include "platform/ComboBox.h"
 #include "platform/ErrorBox.h"
@@ -164,7 +164,8 @@ void TForm1::ComboBox1Change()
 
 void TForm1::describeMeter()
 {
-    Image1->setAccessibleDescription(meterDescription(StaticText1->text(), StaticText2->text()));
+    Image1->setAccessibleDescription(
+        drawing::meterDescription(StaticText1->text(), StaticText2->text()));
 }
 
 void TForm1::Button2Click()

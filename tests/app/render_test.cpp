@@ -206,6 +206,7 @@ TEST_F(RenderProgram, BadInputGivesOneLineAndWritesNothing)
         {"--output", dir.filePath("missing/a.png")},
         {"--output", dir.path() + "/"},
         {"--range", "9", "--output", dir.filePath("existing.png")},
+        {"--background", "transparent", "--output", dir.filePath("a.bmp")},
     };
     for (const QStringList& arguments : cases) {
         const Rendered result = render(arguments);

@@ -1,5 +1,5 @@
 #include "MeterWindowFixture.h"
-#include "meter/MeterDescription.h"
+#include "drawing/MeterDescription.h"
 #include "meter/PictureActions.h"
 #include "platform/ComboBox.h"
 #include "platform/Picture.h"
@@ -32,8 +32,9 @@ TEST(MeterDescription, SaysWhatTheDisplayShows)
         {"", " ", "Multimeter zeigt nichts an"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(meter::meterDescription(QString::fromUtf8(c.reading), QString::fromUtf8(c.unit)),
-                  QString::fromUtf8(c.said))
+        EXPECT_EQ(
+            drawing::meterDescription(QString::fromUtf8(c.reading), QString::fromUtf8(c.unit)),
+            QString::fromUtf8(c.said))
             << c.reading << "|" << c.unit;
     }
 }

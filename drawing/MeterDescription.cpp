@@ -1,6 +1,6 @@
 #include "MeterDescription.h"
 
-namespace meter {
+namespace drawing {
 
 QString meterDescription(const QString& reading, const QString& unit)
 {
@@ -10,4 +10,4 @@ QString meterDescription(const QString& reading, const QString& unit)
     return QStringLiteral("Multimeter zeigt ") + shown;
 }
 
-} // namespace meter
+} // namespace drawing
