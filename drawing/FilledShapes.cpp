@@ -158,10 +158,6 @@ std::vector<FilledShape> recordShapes(const std::function<void(QPainter&)>& draw
     return std::move(device.engine.shapes);
 }
 
-} // namespace drawing
-
-namespace drawing {
-
 Fill fillOf(const QBrush& brush)
 {
     Fill fill;

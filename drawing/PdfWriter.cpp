@@ -87,7 +87,7 @@ QByteArray shading(const Fill& fill)
 // A zlib stream, as /FlateDecode reads it: qCompress's without its leading length.
 QByteArray compressed(const QByteArray& data)
 {
-    return qCompress(data, 9).mid(4);
+    return qCompress(data).mid(4);
 }
 
 // A text string as PDF reads any language: UTF-16BE with its byte order mark, in hex.
