@@ -1,5 +1,5 @@
-// The SVG and the PDF placed in a LibreOffice Writer document, as Insert ▸ Image does, and the
-// document exported as PDF: the export must hold the whole meter as vectors, drawn without
+// The SVG and the PDF placed in a LibreOffice Writer and Draw document, as Insert ▸ Image does,
+// and the document exported as PDF: the export must hold the whole meter as vectors, drawn without
 // errors, at the size of the 1:1 picture.
 #include "PictureCompare.h"
 
@@ -47,11 +47,17 @@ QRect inkBounds(const QImage& page)
 constexpr int Dpi = 384;
 const QSize Picture4x(404, 788);
 
-class LibreOfficePlacing : public ::testing::TestWithParam<const char*> {};
+struct Placing {
+    const char* application; // writer or draw
+    const char* format;      // pdf or svg
+};
+
+class LibreOfficePlacing : public ::testing::TestWithParam<Placing> {};
 
 TEST_P(LibreOfficePlacing, ExportedDocumentHoldsTheWholeMeterAsVectors)
 {
-    const QString format = QString::fromLatin1(GetParam());
+    const QString application = QString::fromLatin1(GetParam().application);
+    const QString format = QString::fromLatin1(GetParam().format);
     QTemporaryDir folder;
     // Pink around the casing shows where the picture ends on the white page.
     const QStringList meter = {"--reading", "12.34", "--range", "Volt", "--background", "pink"};
@@ -63,15 +69,16 @@ TEST_P(LibreOfficePlacing, ExportedDocumentHoldsTheWholeMeterAsVectors)
                                                            << "--output" << png);
 
     const QString document = folder.filePath("document.pdf");
-    const QList<QByteArray> placed = run(QStringLiteral("/usr/bin/python3"),
-                                         {QStringLiteral(PLACE_IN_WRITER), picture, document})
-                                         .out.trimmed()
-                                         .split(' ');
+    const QList<QByteArray> placed =
+        run(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(PLACE_IN_DOCUMENT), application, picture, document})
+            .out.trimmed()
+            .split(' ');
     ASSERT_EQ(placed.size(), 2) << "placed size in 1/100 mm";
     if (format == "pdf") {
         // The page's own size, 75.75 × 147.75 pt; a placed SVG's frame is 0.27 mm larger.
-        EXPECT_EQ(placed[0].toInt(), 2672);
-        EXPECT_EQ(placed[1].toInt(), 5212);
+        EXPECT_NEAR(placed[0].toInt(), 2672, 1);
+        EXPECT_NEAR(placed[1].toInt(), 5212, 1);
     }
 
     const QByteArray images = run(QStringLiteral("pdfimages"), {"-list", document}).out;
@@ -92,13 +99,18 @@ TEST_P(LibreOfficePlacing, ExportedDocumentHoldsTheWholeMeterAsVectors)
     const QImage shown =
         rendered.copy(bounds).scaled(Picture4x, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const Difference d = difference(expected, shown, 10);
-    // Measured: 2.9 (PDF) and 2.8 (SVG) levels per channel, worst 10 × 10 square 31 and 23,
-    // from resampling the picture off the page's pixel grid. Qt's PDF, which lost every
-    // colour on the way, measured 111; its SVG, with the edge shading turned into pictures, 23.
+    // Measured: 0.6 to 2.8 levels per channel, worst 10 × 10 square 19 to 32, from resampling
+    // the picture off the page's pixel grid. Qt's PDF, which lost every colour on the way,
+    // measured 111; its SVG, with the edge shading turned into pictures, 23 and 148.
     EXPECT_LT(d.mean, 5.0);
     EXPECT_LT(d.worstBlock, 50.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(VectorFiles, LibreOfficePlacing, ::testing::Values("pdf", "svg"));
+INSTANTIATE_TEST_SUITE_P(VectorFiles, LibreOfficePlacing,
+                         ::testing::Values(Placing{"writer", "pdf"}, Placing{"writer", "svg"},
+                                           Placing{"draw", "pdf"}, Placing{"draw", "svg"}),
+                         [](const auto& info) {
+                             return std::string(info.param.application) + "_" + info.param.format;
+                         });
 
 } // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""Places a picture file in a new LibreOffice Writer document, as Insert > Image does,
-and exports the document as PDF: place_in_writer.py PICTURE OUTPUT.pdf
+"""Places a picture file in a new LibreOffice Writer or Draw document, as Insert > Image
+does, and exports the document as PDF:
+
+    place_in_document.py writer|draw PICTURE OUTPUT.pdf
 
 Prints the picture's placed size in hundredths of a millimetre ("width height").
 Runs a headless LibreOffice of its own, with a profile in a fresh folder."""
@@ -41,11 +43,20 @@ def connect(pipe, office):
             time.sleep(0.2)
 
 
-def place_and_export(context, picture, output):
+# The new document, the PDF export filter and where the placed picture is found.
+APPLICATIONS = {
+    "writer": ("private:factory/swriter", "writer_pdf_Export",
+               lambda document: document.getGraphicObjects()),
+    "draw": ("private:factory/sdraw", "draw_pdf_Export",
+             lambda document: document.getDrawPages().getByIndex(0)),
+}
+
+
+def place_and_export(context, application, picture, output):
+    factory, export_filter, placed = APPLICATIONS[application]
     desktop = context.ServiceManager.createInstanceWithContext(
         "com.sun.star.frame.Desktop", context)
-    document = desktop.loadComponentFromURL(
-        "private:factory/swriter", "_blank", 0, props(Hidden=True))
+    document = desktop.loadComponentFromURL(factory, "_blank", 0, props(Hidden=True))
     try:
         dispatcher = context.ServiceManager.createInstanceWithContext(
             "com.sun.star.frame.DispatchHelper", context)
@@ -53,21 +64,22 @@ def place_and_export(context, picture, output):
         dispatcher.executeDispatch(frame, ".uno:InsertGraphic", "", 0,
                                    props(FileName=uno.systemPathToFileUrl(picture),
                                          AsLink=False))
-        graphics = document.getGraphicObjects()
+        graphics = placed(document)
         if graphics.getCount() != 1:
             raise RuntimeError("the picture was not placed")
         size = graphics.getByIndex(0).getSize()
         document.storeToURL(uno.systemPathToFileUrl(output),
-                            props(FilterName="writer_pdf_Export"))
+                            props(FilterName=export_filter))
         return size
     finally:
         document.close(True)
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: place_in_writer.py PICTURE OUTPUT.pdf")
-    picture, output = (os.path.abspath(path) for path in sys.argv[1:])
+    if len(sys.argv) != 4 or sys.argv[1] not in APPLICATIONS:
+        sys.exit("usage: place_in_document.py writer|draw PICTURE OUTPUT.pdf")
+    application = sys.argv[1]
+    picture, output = (os.path.abspath(path) for path in sys.argv[2:])
     with tempfile.TemporaryDirectory() as profile:
         pipe = "quorvel-" + uuid.uuid4().hex
         office = subprocess.Popen(
@@ -77,7 +89,7 @@ def main():
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             context = connect(pipe, office)
-            size = place_and_export(context, picture, output)
+            size = place_and_export(context, application, picture, output)
             print(size.Width, size.Height)
             try:
                 context.ServiceManager.createInstanceWithContext(
