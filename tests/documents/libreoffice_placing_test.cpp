@@ -101,7 +101,7 @@ TEST_P(LibreOfficePlacing, ExportedDocumentHoldsTheWholeMeterAsVectors)
     const Difference d = difference(expected, shown, 10);
     // Measured: 0.6 to 2.8 levels per channel, worst 10 × 10 square 19 to 32, from resampling
     // the picture off the page's pixel grid. Qt's PDF, which lost every colour on the way,
-    // measured 111; its SVG, with the edge shading turned into pictures, 23 and 148.
+    // measured 111; its SVG, with the edge shading turned into pictures, 23 (worst square 148).
     EXPECT_LT(d.mean, 5.0);
     EXPECT_LT(d.worstBlock, 50.0);
 }
