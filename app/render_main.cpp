@@ -2,14 +2,30 @@
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
 #include "StandardOutput.h"
-#include "meter/InstallDigitFont.h"
-#include "platform/Application.h"
-#include "platform/ErrorBox.h"
+#include "drawing/DigitFont.h"
+#include "platform/Error.h"
 #include "resources/Version.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 
 namespace {
+
+// Control characters of a message, which could end the line or steer the terminal, as \xHH.
+QString printable(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(
+                QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 void printLine(std::FILE* stream, const QString& text)
 {
@@ -19,7 +35,7 @@ void printLine(std::FILE* stream, const QString& text)
 
 int fail(const QString& message)
 {
-    printLine(stderr, QStringLiteral("quorvel-render: %1").arg(message));
+    printLine(stderr, QStringLiteral("quorvel-render: %1").arg(printable(message)));
     return 1;
 }
 
@@ -36,7 +52,6 @@ int show(const QString& text)
 int main(int argc, char** argv)
 {
     app::prepareStandardStreams();
-    // Read before the application object takes out the arguments Qt knows itself.
     const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
     if (std::holds_alternative<app::ShowHelp>(command))
         return show(app::RenderUsage());
@@ -52,18 +67,20 @@ int main(int argc, char** argv)
         if (type == QtFatalMsg)
             printLine(stderr, message);
     });
-    platform::Application application(argc, argv);
+    // The arguments are ours alone: Qt sees the program's name and nothing a user typed.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
 
-    QString handlerError;
-    platform::setErrorReporter([&](const QString& text) { handlerError = text; });
     QByteArray file;
-    platform::guarded([&] {
-        meter::RegisterEmbeddedDigitFont();
-        file = app::RenderMeterFile(request);
-    })();
-    if (!handlerError.isEmpty())
-        return fail(handlerError);
-
-    const QString writeError = app::WriteMeterFile(file, request);
+    try {
+        drawing::registerEmbeddedDigitFont();
+        file = app::renderMeterFile(request);
+    } catch (const platform::Error& error) {
+        return fail(platform::errorBoxText(error.message()));
+    } catch (const std::exception& error) {
+        return fail(platform::errorBoxText(QString::fromLocal8Bit(error.what())));
+    }
+    const QString writeError = app::writeMeterFile(file, request);
     return writeError.isEmpty() ? 0 : fail(writeError);
 }

@@ -2,9 +2,10 @@
 
 namespace drawing {
 
-QString meterDescription(const QString& reading, const QString& unit)
+QString meterDescription(const MeterState& state)
 {
-    const QString shown = (reading.simplified() + QLatin1Char(' ') + unit.simplified()).trimmed();
+    const QString shown =
+        (state.reading.simplified() + QLatin1Char(' ') + state.unit.simplified()).trimmed();
     if (shown.isEmpty())
         return QStringLiteral("Multimeter zeigt nichts an");
     return QStringLiteral("Multimeter zeigt ") + shown;

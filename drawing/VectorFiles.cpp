@@ -3,6 +3,7 @@
 #include "FilledShapes.h"
 #include "MeterDescription.h"
 #include "MeterDrawing.h"
+#include "MeterPainter.h"
 #include "PdfWriter.h"
 #include "SvgWriter.h"
 
@@ -21,18 +22,14 @@ std::vector<FilledShape> meterShapes(const MeterScene& scene, const QTransform& 
     });
 }
 
-QString describe(const MeterScene& scene)
-{
-    return meterDescription(scene.reading.text, scene.unit.text);
-}
-
 } // namespace
 
-QByteArray meterSvg(const MeterScene& scene)
+QByteArray meterSvg(const MeterState& state)
 {
     const QSizeF size(MeterWidth, MeterHeight);
-    return writeSvg(meterShapes(scene),
-                    {QRectF(QPointF(0, 0), size), size * MillimetresPerPixel, describe(scene)});
+    return writeSvg(
+        meterShapes(sceneFor(state)),
+        {QRectF(QPointF(0, 0), size), size * MillimetresPerPixel, meterDescription(state)});
 }
 
 QByteArray meterIconSvg()
@@ -50,9 +47,10 @@ QByteArray meterIconSvg()
                      QStringLiteral("Brask Quorvel")});
 }
 
-QByteArray meterPdf(const MeterScene& scene)
+QByteArray meterPdf(const MeterState& state)
 {
-    return writePdf(meterShapes(scene), QSizeF(MeterWidth, MeterHeight), describe(scene));
+    return writePdf(meterShapes(sceneFor(state)), QSizeF(MeterWidth, MeterHeight),
+                    meterDescription(state));
 }
 
 } // namespace drawing

@@ -37,15 +37,15 @@ std::pair<QString, QString> svgTitles(const QByteArray& svg)
 
 TEST(VectorFiles, TitleNamesWhatTheMeterShowsWhateverTheReading)
 {
-    drawing::MeterScene scene;
-    scene.unit.text = QStringLiteral("kOhm");
+    drawing::MeterState state;
+    state.unit = QStringLiteral("kOhm");
     for (const QString& reading : {QStringLiteral("12.34"), QStringLiteral("<1 & \"2\">"),
                                    QStringLiteral("1\x01\x1b"
                                                   "5 µΩ"),
                                    QString()}) {
-        scene.reading.text = reading;
-        const QString expected = drawing::meterDescription(reading, scene.unit.text);
-        const auto [title, desc] = svgTitles(drawing::meterSvg(scene));
+        state.reading = reading;
+        const QString expected = drawing::meterDescription(state);
+        const auto [title, desc] = svgTitles(drawing::meterSvg(state));
         // XML cannot hold most control characters; the rest must come through.
         QString kept = expected;
         kept.remove(QChar(1)).remove(QChar(0x1b));
@@ -54,7 +54,7 @@ TEST(VectorFiles, TitleNamesWhatTheMeterShowsWhateverTheReading)
 
         QTemporaryFile pdf;
         ASSERT_TRUE(pdf.open());
-        pdf.write(drawing::meterPdf(scene));
+        pdf.write(drawing::meterPdf(state));
         pdf.close();
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf.fileName()});

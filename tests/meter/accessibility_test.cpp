@@ -32,9 +32,10 @@ TEST(MeterDescription, SaysWhatTheDisplayShows)
         {"", " ", "Multimeter zeigt nichts an"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(
-            drawing::meterDescription(QString::fromUtf8(c.reading), QString::fromUtf8(c.unit)),
-            QString::fromUtf8(c.said))
+        drawing::MeterState shown;
+        shown.reading = QString::fromUtf8(c.reading);
+        shown.unit = QString::fromUtf8(c.unit);
+        EXPECT_EQ(drawing::meterDescription(shown), QString::fromUtf8(c.said))
             << c.reading << "|" << c.unit;
     }
 }
