@@ -50,6 +50,11 @@ QList<QCommandLineOption> renderOptions()
                         "transparent leaves it see-through (not at 75 and 50,\n"
                         "not in .bmp)"),
          QStringLiteral("white|pink|transparent")},
+        {QStringLiteral("annunciators"),
+         QStringLiteral("symbols on the display beside the reading, comma-separated,\n"
+                        "any of %1 (default none)")
+             .arg(drawing::annunciatorChoices()),
+         QStringLiteral("LIST")},
         {QStringLiteral("scale"),
          QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
                         "drawn sharp from the vector drawing; its resolution grows\n"
@@ -188,6 +193,13 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
             return UsageError{
                 QStringLiteral("unknown background \"%1\" (white, pink or transparent)")
                     .arg(value)};
+    }
+    if (parser.isSet(QStringLiteral("annunciators"))) {
+        const drawing::AnnunciatorList list =
+            drawing::parseAnnunciators(parser.value(QStringLiteral("annunciators")));
+        if (!list.error.isEmpty())
+            return UsageError{list.error};
+        request.meter.annunciators = list.annunciators;
     }
     const bool hasScale = parser.isSet(QStringLiteral("scale"));
     const bool hasDpi = parser.isSet(QStringLiteral("dpi"));

@@ -1,8 +1,11 @@
 #include "MeterDrawing.h"
 
+#include "AnnunciatorDrawing.h"
 #include "BodyDrawing.h"
+#include "Colour.h"
 #include "DisplayTextDrawing.h"
 #include "KnobDrawing.h"
+#include "Palette.h"
 
 #include <QPainter>
 #include <QThread>
@@ -17,12 +20,14 @@ namespace {
 
 constexpr QPainter::RenderHints Smooth = QPainter::Antialiasing;
 
-// What changes with the window's state: the knob and the two texts.
+// What changes with the window's state: the knob, the two texts and the display's symbols.
 void drawSettings(QPainter& painter, const MeterScene& scene)
 {
     drawKnob(painter, scene.knob);
     for (const DisplayText* text : {&scene.reading, &scene.unit})
         painter.fillPath(displayTextPath(*text), text->colour);
+    if (scene.annunciators)
+        painter.fillPath(annunciatorPath(scene.annunciators), toQColor(palette::Segment));
 }
 
 void scaleToPicture(QPainter& painter, QSize size)

@@ -53,6 +53,27 @@ TEST(RenderArguments, DefaultsAreWhatAFirstStartShows)
     EXPECT_EQ(request->meter.knob, -1);
     EXPECT_EQ(request->meter.size, drawing::PictureSize::Full);
     EXPECT_EQ(request->meter.background, drawing::Background::White);
+    EXPECT_FALSE(request->meter.annunciators);
+}
+
+TEST(RenderArguments, AnnunciatorsByName)
+{
+    using drawing::Annunciator;
+    const std::pair<const char*, drawing::Annunciators> cases[] = {
+        {"ac,hold", Annunciator::Ac | Annunciator::Hold},
+        {"Battery", Annunciator::Battery},
+        {"", {}},
+    };
+    for (const auto& [list, chosen] : cases) {
+        const auto command = ParseRenderArguments({"--annunciators", list, "--output", "-"});
+        ASSERT_TRUE(std::holds_alternative<app::RenderRequest>(command)) << list;
+        EXPECT_EQ(std::get<app::RenderRequest>(command).meter.annunciators, chosen) << list;
+    }
+    const auto error = ParseRenderArguments({"--annunciators", "ac,lowbat", "--output", "a.png"});
+    ASSERT_TRUE(std::holds_alternative<app::UsageError>(error));
+    EXPECT_EQ(std::get<app::UsageError>(error).message,
+              QStringLiteral("unknown annunciator \"lowbat\" (ac, dc, auto, hold, rel, min, max or "
+                             "battery)"));
 }
 
 TEST(RenderArguments, RangesByNameWithoutRegardToCaseOrByIndex)
@@ -216,6 +237,8 @@ TEST_F(RenderProgram, BadInputGivesOneLineAndWritesNothing)
         {"--output", dir.path() + "/"},
         {"--range", "9", "--output", dir.filePath("existing.png")},
         {"--background", "transparent", "--output", dir.filePath("a.bmp")},
+        {"--annunciators", "ac,hld", "--output", dir.filePath("existing.png")},
+        {"--annunciators", "ac,h\nold", "--output", dir.filePath("a.svg")},
     };
     for (const QStringList& arguments : cases) {
         const Rendered result = render(arguments);
@@ -338,6 +361,8 @@ TEST_F(RenderProgram, HelpAndVersion)
     const Rendered help = render({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--background white|pink"));
+    EXPECT_TRUE(help.out.contains("--annunciators LIST"));
+    EXPECT_TRUE(help.out.contains("ac, dc, auto, hold, rel, min, max or battery"));
     const Rendered version = render({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QByteArray("quorvel-render 1.0\n"));
