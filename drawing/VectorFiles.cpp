@@ -1,43 +1,56 @@
 #include "VectorFiles.h"
 
+#include "FilledShapes.h"
+#include "MeterDescription.h"
 #include "MeterDrawing.h"
+#include "MeterPainter.h"
+#include "PdfWriter.h"
+#include "SvgWriter.h"
 
-#include <QBuffer>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <stdexcept>
 
 namespace drawing {
+namespace {
 
-void paintOnto(QPaintDevice& device, const MeterScene& scene, const QTransform& place)
+constexpr double MillimetresPerPixel = 25.4 / 96;
+
+std::vector<FilledShape> meterShapes(const MeterScene& scene, const QTransform& place = {})
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw std::runtime_error("cannot start drawing the vector file");
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(place);
-    drawMeter(painter, scene);
-    painter.end();
+    return recordShapes([&](QPainter& painter) {
+        painter.setTransform(place);
+        drawMeter(painter, scene);
+    });
 }
 
-QByteArray meterPdf(const MeterScene& scene)
+} // namespace
+
+QByteArray meterSvg(const MeterState& state)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Quorvel"));
-    pdf.setTitle(QStringLiteral("Quorvel"));
-    const QSizeF millimetres = QSizeF(MeterWidth, MeterHeight) * 25.4 / ScreenDpi;
-    pdf.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    // Fine device units, so that the page's whole-unit size matches the picture closely.
-    pdf.setResolution(ScreenDpi * 100);
-    paintOnto(pdf, scene,
-              QTransform::fromScale(pdf.width() / double(MeterWidth),
-                                    pdf.height() / double(MeterHeight)));
-    return bytes;
+    const QSizeF size(MeterWidth, MeterHeight);
+    return writeSvg(
+        meterShapes(sceneFor(state)),
+        {QRectF(QPointF(0, 0), size), size * MillimetresPerPixel, meterDescription(state)});
+}
+
+QByteArray meterIconSvg()
+{
+    constexpr int Side = 256;
+    constexpr double Margin = 8;
+    const double scale = (Side - 2 * Margin) / MeterHeight;
+    QTransform place;
+    place.translate((Side - MeterWidth * scale) / 2, Margin);
+    place.scale(scale, scale);
+    MeterScene scene;
+    scene.background = Qt::transparent;
+    return writeSvg(meterShapes(scene, place),
+                    {QRectF(0, 0, Side, Side), QSizeF(Side, Side) * MillimetresPerPixel,
+                     QStringLiteral("Brask Quorvel")});
+}
+
+QByteArray meterPdf(const MeterState& state)
+{
+    return writePdf(meterShapes(sceneFor(state)), QSizeF(MeterWidth, MeterHeight),
+                    meterDescription(state));
 }
 
 } // namespace drawing

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # quorvel-render.exe under Wine draws the same pixels as the Linux build, for a table of options;
-# standard output carries a picture's bytes unchanged; SVG is refused with a clear message.
+# standard output carries a picture's bytes unchanged; SVG and PDF come out as on Linux.
 #   render_pixels.sh <quorvel-render.exe>      (QUORVEL_LINUX_RENDER: the Linux quorvel-render)
 set -euo pipefail
 renderer=$1
@@ -41,16 +41,13 @@ wine "$renderer" --reading 10.10 --output - >"$work/stdout.png"
 differing=$(compare -metric AE "$work/linux.png" "$work/stdout.png" null: 2>&1) || true
 [ "$differing" = 0 ] || { echo "FAIL: PNG on standard output: $differing"; failures=$((failures + 1)); }
 
-# No Qt SVG in this build: a clear one-line refusal, no file.
-if message=$(wine "$renderer" --output "$work/meter.svg" 2>&1); then
-    echo "FAIL: SVG written"
-    failures=$((failures + 1))
-fi
-message=$(echo "$message" | tr -d '\r')
-if [ "$(echo "$message" | wc -l)" != 1 ] || [[ "$message" != *"writes no SVG files"* ]] || [ -e "$work/meter.svg" ]; then
-    echo "FAIL: SVG refusal: $message"
-    failures=$((failures + 1))
-fi
+# The vector files are written by the program's own code: the same bytes on both systems.
+for format in svg pdf; do
+    "$QUORVEL_LINUX_RENDER" --reading 12.34 --range mA --output "$work/linux.$format"
+    wine "$renderer" --reading 12.34 --range mA --output "$work/windows.$format"
+    cmp -s "$work/linux.$format" "$work/windows.$format" ||
+        { echo "FAIL: the .$format files differ"; failures=$((failures + 1)); }
+done
 
 [ "$failures" = 0 ] && echo "quorvel-render.exe: ${#cases[@]} option sets, the same pixels as on Linux"
 exit "$failures"
