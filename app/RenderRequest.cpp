@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include <algorithm>
 #include <map>
 
 namespace app {
@@ -67,36 +66,6 @@ QList<QCommandLineOption> renderOptions()
     };
 }
 
-// How the help shows an option: "-h, --help", "--size 100|75|50".
-QString synopsis(const QCommandLineOption& option)
-{
-    QStringList names;
-    for (const QString& name : option.names())
-        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    QString text = names.join(QStringLiteral(", "));
-    if (!option.valueName().isEmpty())
-        text += QLatin1Char(' ') + option.valueName();
-    return text;
-}
-
-// QCommandLineParser's complaint in the words of the other checks.
-QString parseError(const QCommandLineParser& parser, const QStringList& arguments)
-{
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        return QStringLiteral("unknown option \"%1%2\"")
-            .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                 unknown.first());
-    // Its other complaint is an option without its value, which can only be the last argument.
-    const QString last = arguments.isEmpty() ? QString() : arguments.last();
-    for (const QCommandLineOption& option : renderOptions()) {
-        if (!option.valueName().isEmpty() && last.startsWith(QLatin1Char('-')) &&
-            option.names().contains(last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1)))
-            return QStringLiteral("%1 needs a value").arg(last);
-    }
-    return parser.errorText();
-}
-
 // A byte string for a message, with every byte outside printable ASCII as \xHH.
 QString escaped(const QByteArray& raw)
 {
@@ -116,23 +85,9 @@ QString escaped(const QByteArray& raw)
 
 QString RenderUsage()
 {
-    QString usage = QStringLiteral(
-        "Usage: quorvel-render [options] --output FILE\n"
-        "Draws the Quorvel meter picture, as its copy button makes it, into a file.\n\n");
-    const QList<QCommandLineOption> options = renderOptions();
-    QStringList synopses;
-    for (const QCommandLineOption& option : options)
-        synopses << synopsis(option);
-    qsizetype width = 0;
-    for (const QString& synopsis : synopses)
-        width = std::max(width, synopsis.size());
-    const QString indent(width + 4, QLatin1Char(' '));
-    for (int i = 0; i < options.size(); ++i) {
-        usage += QStringLiteral("  %1  ").arg(synopses[i], -int(width));
-        usage += options[i].description().replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
-        usage += QLatin1Char('\n');
-    }
-    return usage;
+    return QStringLiteral("Usage: quorvel-render [options] --output FILE\n"
+                          "Draws the Quorvel meter picture into a file, without a window.\n\n") +
+           optionTable(renderOptions());
 }
 
 RenderCommand ParseRenderArguments(const QStringList& arguments)
@@ -141,7 +96,7 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(renderOptions());
     if (!parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments))
-        return UsageError{parseError(parser, arguments)};
+        return UsageError{parseError(parser, arguments, renderOptions())};
     if (parser.isSet(QStringLiteral("help")))
         return ShowHelp{};
     if (parser.isSet(QStringLiteral("version")))
@@ -213,6 +168,10 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     if (exporting::IsVectorFormat(format) && (hasScale || hasDpi))
         return UsageError{QStringLiteral(
             "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
+    if (format == "BMP" && request.background == Background::Transparent)
+        return UsageError{QStringLiteral(
+            ".bmp pictures cannot be see-through: use .png, .svg or .pdf for --background "
+            "transparent")};
     const bool drawn = exporting::IsVectorFormat(format) || request.scale != 1.0 ||
                        request.background == Background::Transparent;
     if (drawn && request.size != PictureSize::Full)

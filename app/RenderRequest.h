@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 #include <variant>
@@ -19,12 +21,6 @@ struct RenderRequest {
     // resolution grows with it (96 dpi times the scale).
     double scale = 1.0;
     QString output; // a .png, .bmp, .svg or .pdf file, or "-" for PNG on standard output
-};
-
-struct ShowHelp {};
-struct ShowVersion {};
-struct UsageError {
-    QString message;
 };
 
 using RenderCommand = std::variant<RenderRequest, ShowHelp, ShowVersion, UsageError>;

@@ -11,24 +11,9 @@
 
 namespace {
 
-void printLine(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
-}
-
 int fail(const QString& message)
 {
-    printLine(stderr, QStringLiteral("quorvel-render: %1").arg(message));
-    return 1;
-}
-
-// Standard output is checked like any file: a text that cannot be written is an error.
-int show(const QString& text)
-{
-    const QString error = app::writeStandardOutput(text.toLocal8Bit() + '\n');
-    return error.isEmpty() ? 0
-                           : fail(QStringLiteral("cannot write to standard output: %1").arg(error));
+    return app::reportError("quorvel-render", message);
 }
 
 } // namespace
@@ -39,9 +24,10 @@ int main(int argc, char** argv)
     // Read before the application object takes out the arguments Qt knows itself.
     const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
     if (std::holds_alternative<app::ShowHelp>(command))
-        return show(app::RenderUsage());
+        return app::printAnswer("quorvel-render", app::RenderUsage());
     if (std::holds_alternative<app::ShowVersion>(command))
-        return show(QStringLiteral("quorvel-render " QUORVEL_VERSION));
+        return app::printAnswer("quorvel-render",
+                                QStringLiteral("quorvel-render " QUORVEL_VERSION));
     if (const auto* error = std::get_if<app::UsageError>(&command))
         return fail(error->message + QStringLiteral("; see --help"));
     const auto& request = std::get<app::RenderRequest>(command);
@@ -50,7 +36,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtFatalMsg)
-            printLine(stderr, message);
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });
     platform::Application application(argc, argv);
 
