@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormAboutDefinition.h"
+#include "about/FormAboutDefinition.h"
 
 #include <QDialog>
 #include <QUrl>

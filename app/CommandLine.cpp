@@ -22,18 +22,19 @@ QString synopsis(const QCommandLineOption& option)
     return text;
 }
 
-QString oneLine(const QString& text)
+// Control characters of a message, which could end the line or steer the terminal, as \xHH.
+QString printable(const QString& text)
 {
-    QString line;
-    for (const QChar character : text) {
-        if (character.unicode() < 0x20 || character.unicode() == 0x7f)
-            line += QStringLiteral("\\x%1").arg(QString::number(character.unicode(), 16)
-                                                    .toUpper()
-                                                    .rightJustified(2, QLatin1Char('0')));
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(
+                QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')));
         else
-            line += character;
+            shown += c;
     }
-    return line;
+    return shown;
 }
 
 } // namespace
@@ -81,7 +82,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
 
 int reportError(const char* program, const QString& message)
 {
-    std::fprintf(stderr, "%s: %s\n", program, oneLine(message).toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", program, printable(message).toLocal8Bit().constData());
     return 1;
 }
 

@@ -1,7 +1,7 @@
 #include "RenderRequest.h"
 
+#include "drawing/RangeTable.h"
 #include "export/PictureFile.h"
-#include "meter/RangeTable.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -16,9 +16,9 @@ int rangeIndex(const QString& name)
     bool isNumber = false;
     const int number = name.toInt(&isNumber);
     if (isNumber)
-        return number >= 0 && number < int(meter::RangeTable.size()) ? number : -2;
-    for (int index = 0; index < int(meter::RangeTable.size()); ++index) {
-        if (name.compare(QString::fromUtf8(meter::RangeTable[index].entryText),
+        return number >= 0 && number < int(drawing::RangeTable.size()) ? number : -2;
+    for (int index = 0; index < int(drawing::RangeTable.size()); ++index) {
+        if (name.compare(QString::fromUtf8(drawing::RangeTable[index].entryText),
                          Qt::CaseInsensitive) == 0)
             return index;
     }
@@ -28,7 +28,7 @@ int rangeIndex(const QString& name)
 QString rangeNames()
 {
     QStringList names;
-    for (const meter::Range& range : meter::RangeTable)
+    for (const drawing::Range& range : drawing::RangeTable)
         names << QString::fromUtf8(range.entryText);
     return names.join(QStringLiteral(", "));
 }
@@ -41,7 +41,7 @@ QList<QCommandLineOption> renderOptions()
          QStringLiteral("TEXT")},
         {QStringLiteral("range"),
          QStringLiteral("%1\n(default: Volt, as the program starts)").arg(rangeNames()),
-         QStringLiteral("NAME|0-7")},
+         QStringLiteral("NAME|0-%1").arg(drawing::RangeTable.size() - 1)},
         {QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
          QStringLiteral("100|75|50")},
         {QStringLiteral("background"),
@@ -107,15 +107,19 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
 
     RenderRequest request;
     if (parser.isSet(QStringLiteral("reading")))
-        request.reading = parser.value(QStringLiteral("reading"));
+        request.meter.reading = parser.value(QStringLiteral("reading"));
     if (parser.isSet(QStringLiteral("range"))) {
         const QString value = parser.value(QStringLiteral("range"));
-        request.range = rangeIndex(value);
-        if (request.range < 0)
-            return UsageError{QStringLiteral("unknown range \"%1\" (one of %2, or 0 to 7)")
-                                  .arg(value, rangeNames())};
+        const int range = rangeIndex(value);
+        if (range < 0)
+            return UsageError{QStringLiteral("unknown range \"%1\" (one of %2, or 0 to %3)")
+                                  .arg(value, rangeNames())
+                                  .arg(drawing::RangeTable.size() - 1)};
+        request.meter.knob = range;
+        request.meter.unit = QString::fromUtf8(drawing::RangeTable[size_t(range)].entryText);
     }
     if (parser.isSet(QStringLiteral("size"))) {
+        using drawing::PictureSize;
         static const std::map<QString, PictureSize> sizes = {{"100", PictureSize::Full},
                                                              {"75", PictureSize::ThreeQuarters},
                                                              {"50", PictureSize::Half}};
@@ -123,16 +127,17 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         const auto size = sizes.find(value);
         if (size == sizes.end())
             return UsageError{QStringLiteral("unknown size \"%1\" (100, 75 or 50)").arg(value)};
-        request.size = size->second;
+        request.meter.size = size->second;
     }
     if (parser.isSet(QStringLiteral("background"))) {
+        using drawing::Background;
         const QString value = parser.value(QStringLiteral("background"));
         if (value.compare(QLatin1String("white"), Qt::CaseInsensitive) == 0)
-            request.background = Background::White;
+            request.meter.background = Background::White;
         else if (value.compare(QLatin1String("pink"), Qt::CaseInsensitive) == 0)
-            request.background = Background::Pink;
+            request.meter.background = request.meter.cleanupBackground = Background::Pink;
         else if (value.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0)
-            request.background = Background::Transparent;
+            request.meter.background = Background::Transparent;
         else
             return UsageError{
                 QStringLiteral("unknown background \"%1\" (white, pink or transparent)")
@@ -160,21 +165,21 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
             QStringLiteral("no output file given (--output FILE, or - for standard output)")};
     const QByteArray format = request.output == QLatin1String("-")
                                   ? QByteArray("PNG")
-                                  : exporting::PictureFormatFor(request.output);
+                                  : exporting::pictureFormatFor(request.output);
     if (format.isEmpty())
         return UsageError{
             QStringLiteral("cannot tell the format of \"%1\": use .png, .bmp, .svg or .pdf")
                 .arg(request.output)};
-    if (exporting::IsVectorFormat(format) && (hasScale || hasDpi))
+    if (exporting::isVectorFormat(format) && (hasScale || hasDpi))
         return UsageError{QStringLiteral(
             "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
-    if (format == "BMP" && request.background == Background::Transparent)
+    if (format == "BMP" && request.meter.background == drawing::Background::Transparent)
         return UsageError{QStringLiteral(
             ".bmp pictures cannot be see-through: use .png, .svg or .pdf for --background "
             "transparent")};
-    const bool drawn = exporting::IsVectorFormat(format) || request.scale != 1.0 ||
-                       request.background == Background::Transparent;
-    if (drawn && request.size != PictureSize::Full)
+    const bool drawn = exporting::isVectorFormat(format) || request.scale != 1.0 ||
+                       request.meter.background == drawing::Background::Transparent;
+    if (drawn && request.meter.size != drawing::PictureSize::Full)
         return UsageError{QStringLiteral(
             "--size 75 and 50 are for 1:1 pictures on white or pink; scaled, transparent, "
             ".svg and .pdf pictures are of the 100 % picture")};

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
+#include "drawing/MeterState.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,15 +9,11 @@
 
 namespace app {
 
-enum class PictureSize { Full, ThreeQuarters, Half };
-enum class Background { White, Pink, Transparent };
-
 // What quorvel-render is asked to draw and where to write it.
 struct RenderRequest {
-    QString reading = QStringLiteral("0.0000");
-    int range = -1; // an index of the range table; -1 keeps the range a first start shows
-    PictureSize size = PictureSize::Full;
-    Background background = Background::White;
+    // The meter as a first start shows it unless the options say otherwise; a range picked
+    // sets the unit text and the knob as picking it in the window does.
+    drawing::MeterState meter;
     // The 100 % picture's size as a multiple of the 1:1 copy's, 1 to 16; its
     // resolution grows with it (96 dpi times the scale).
     double scale = 1.0;

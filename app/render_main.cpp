@@ -1,11 +1,13 @@
 // quorvel-render: the meter picture without a window, for documentation pipelines.
+#include "CommandLine.h"
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
 #include "StandardOutput.h"
-#include "meter/InstallDigitFont.h"
-#include "platform/Application.h"
-#include "platform/ErrorBox.h"
+#include "drawing/DigitFont.h"
+#include "platform/Error.h"
 #include "resources/Version.h"
+
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -21,7 +23,6 @@ int fail(const QString& message)
 int main(int argc, char** argv)
 {
     app::prepareStandardStreams();
-    // Read before the application object takes out the arguments Qt knows itself.
     const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
     if (std::holds_alternative<app::ShowHelp>(command))
         return app::printAnswer("quorvel-render", app::RenderUsage());
@@ -38,18 +39,20 @@ int main(int argc, char** argv)
         if (type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });
-    platform::Application application(argc, argv);
+    // The arguments are ours alone: Qt sees the program's name and nothing a user typed.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
 
-    QString handlerError;
-    platform::setErrorReporter([&](const QString& text) { handlerError = text; });
     QByteArray file;
-    platform::guarded([&] {
-        meter::RegisterEmbeddedDigitFont();
-        file = app::RenderMeterFile(request);
-    })();
-    if (!handlerError.isEmpty())
-        return fail(handlerError);
-
-    const QString writeError = app::WriteMeterFile(file, request);
+    try {
+        drawing::registerEmbeddedDigitFont();
+        file = app::renderMeterFile(request);
+    } catch (const platform::Error& error) {
+        return fail(platform::errorBoxText(error.message()));
+    } catch (const std::exception& error) {
+        return fail(platform::errorBoxText(QString::fromLocal8Bit(error.what())));
+    }
+    const QString writeError = app::writeMeterFile(file, request);
     return writeError.isEmpty() ? 0 : fail(writeError);
 }

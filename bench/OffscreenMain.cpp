@@ -1,6 +1,6 @@
 // The main of benchmarks that draw the meter: Qt on its offscreen platform, the
 // digit typeface registered, then Google Benchmark.
-#include "meter/InstallDigitFont.h"
+#include "drawing/DigitFont.h"
 #include "platform/Application.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::Application application(argc, argv);
-    meter::RegisterEmbeddedDigitFont();
+    drawing::registerEmbeddedDigitFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/RangeTable.h"
+
 #include <array>
 #include <string_view>
 
@@ -36,16 +38,13 @@ struct Label {
     int top;
 };
 
-inline constexpr std::array<Label, 8> SwitchLabels{{
-    {U"OFF", 9, 95},
-    {U"mV", 15, 81},
-    {U"V\u2393", 24, 71},
-    {U"mA", 46, 67},
-    {U"A\u2393", 68, 72},
-    {U"k\u03a9", 77, 86},
-    {U"\u03a9", 81, 99},
-    {U"\U0001F50A", 77, 113},
-}};
+// The dial's printing at each range's position.
+inline constexpr std::array<Label, RangeTable.size()> SwitchLabels = [] {
+    std::array<Label, RangeTable.size()> labels{};
+    for (std::size_t i = 0; i < RangeTable.size(); ++i)
+        labels[i] = {RangeTable[i].dialLabel, RangeTable[i].labelLeft, RangeTable[i].labelTop};
+    return labels;
+}();
 
 inline constexpr std::array<Label, 5> SocketLabels{{
     {U"A", 22, 136},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MeterScene.h"
+#include "drawing/MeterScene.h"
 
 #include <QPainterPath>
 

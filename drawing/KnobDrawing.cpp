@@ -4,7 +4,7 @@
 #include "Colour.h"
 #include "Layers.h"
 #include "Palette.h"
-#include "meter/RangeTable.h"
+#include "RangeTable.h"
 #include "resources/BodyGeometry.h"
 
 #include <QLinearGradient>
@@ -18,7 +18,6 @@ using namespace layout::knob;
 
 constexpr double HighlightHalfWidth = 1.6;
 constexpr int KnurlCount = 40;
-constexpr int InitialRange = 2; // the window starts at Volt
 
 QPainterPath circle(double radius, double centreX = 0)
 {
@@ -108,7 +107,7 @@ void drawKnob(QPainter& painter, int range)
     static const Layers knob = knobLayers(false);
     static const Layers initialKnob = knobLayers(true);
     const bool initial = range < 0;
-    const double degrees = meter::RangeTable[size_t(initial ? InitialRange : range)].pointerDegrees;
+    const double degrees = RangeTable[size_t(initial ? InitialKnobRange : range)].pointerDegrees;
 
     painter.save();
     painter.translate(resources::KnobCentreX + 0.5, resources::KnobCentreY + 0.5);

@@ -2,7 +2,7 @@
 
 // The colours of the meter, shared by the 1:1 pictures and the vector drawing.
 
-#include "Colour.h"
+#include "drawing/Colour.h"
 
 namespace drawing::palette {
 

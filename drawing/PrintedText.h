@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BodyLayout.h"
+#include "drawing/BodyLayout.h"
 
 #include <QPainterPath>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "MeterExport.h"
 
+#include "drawing/MeterPainter.h"
 #include "export/BitmapImage.h"
 #include "export/ImageMimeData.h"
 #include "export/Resampler.h"
@@ -7,21 +8,21 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QWidget>
 
 namespace exporting {
 
-QImage RenderClientArea(QWidget& window, const QRect& area)
+QImage copyPicture(const drawing::MeterState& state)
 {
-    QImage picture(area.size(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(1);
-    picture.fill(window.palette().window().color());
-    window.render(&picture, QPoint(), QRegion(area));
-    return picture;
+    using drawing::PictureSize;
+    const QImage picture = drawing::pixelPicture(state);
+    if (state.size == PictureSize::Full)
+        return picture;
+    const QRgb paint = backgroundColour(state.cleanupBackground).rgb();
+    return shrinkAndCleanUp(
+        picture, state.size == PictureSize::ThreeQuarters ? Cleanup75() : Cleanup50(), paint);
 }
 
-QImage ShrinkAndCleanUp(const QImage& picture, const CleanupSet& set, QRgb paint)
+QImage shrinkAndCleanUp(const QImage& picture, const CleanupSet& set, QRgb paint)
 {
     Bitmap bitmap = ToBitmap(picture);
     StretchBitmap(set.width, set.height, FilterNumber::Lanczos3, 0, bitmap);
@@ -35,7 +36,7 @@ QImage ShrinkAndCleanUp(const QImage& picture, const CleanupSet& set, QRgb paint
     return result;
 }
 
-void PutOnClipboard(const QImage& picture)
+void putOnClipboard(const QImage& picture)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)

@@ -1,25 +1,22 @@
 #pragma once
 
+#include "drawing/MeterState.h"
 #include "export/CleanupSets.h"
 
 #include <QImage>
-#include <QRect>
-
-class QWidget;
 
 namespace exporting {
 
-// The pixels that `window` shows in `area` of its client area, exactly as it
-// composes them, whatever lies over the window or wherever it stands: rendered
-// from the window itself at one device pixel per pixel.
-QImage RenderClientArea(QWidget& window, const QRect& area);
+// The picture that the copy button makes of the state: the 1:1 picture as the window shows it,
+// shrunk to the state's size and cleaned up in the colour of its background.
+QImage copyPicture(const drawing::MeterState& state);
 
 // The picture resampled with Lanczos3 to the clean-up set's size, then every
 // pixel of the set painted with `paint`.
-QImage ShrinkAndCleanUp(const QImage& picture, const CleanupSet& set, QRgb paint);
+QImage shrinkAndCleanUp(const QImage& picture, const CleanupSet& set, QRgb paint);
 
 // Replaces the clipboard's contents with the picture.
 // Throws platform::Error when the clipboard cannot be taken.
-void PutOnClipboard(const QImage& picture);
+void putOnClipboard(const QImage& picture);
 
 } // namespace exporting

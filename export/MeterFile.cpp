@@ -1,42 +1,32 @@
 #include "MeterFile.h"
 
+#include "MeterExport.h"
 #include "PictureFile.h"
 #include "drawing/MeterDrawing.h"
+#include "drawing/MeterPainter.h"
 #include "drawing/VectorFiles.h"
 #include "platform/Error.h"
-#include "resources/BodyGeometry.h"
 
 #include <stdexcept>
 
 namespace exporting {
 
-QByteArray EncodeMeterDrawing(const drawing::MeterScene& scene, const QByteArray& format,
-                              double scale)
+QByteArray encodeMeterFile(const drawing::MeterState& state, const QByteArray& format, double scale)
 {
     try {
         if (format == "SVG")
-            return drawing::meterSvg(scene);
+            return drawing::meterSvg(drawing::sceneFor(state));
         if (format == "PDF")
-            return drawing::meterPdf(scene);
+            return drawing::meterPdf(drawing::sceneFor(state));
     } catch (const std::runtime_error& error) {
         throw platform::Error(QString::fromUtf8(error.what()));
     }
+    if (scale == 1.0)
+        return encodePicture(copyPicture(state), format);
     // Zlib's fastest level: a large picture is written several times faster, for a
     // file a fifth larger.
     constexpr int FastPng = 80;
-    return encodePicture(drawing::renderMeter(scene, scale), format, FastPng);
-}
-
-QImage WithSeeThroughOutline(const QImage& picture)
-{
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        for (int x = 0; x < result.width(); ++x) {
-            if (resources::IsOutlinePixel(x, y))
-                result.setPixel(x, y, qRgba(0, 0, 0, 0));
-        }
-    }
-    return result;
+    return encodePicture(drawing::renderMeter(drawing::sceneFor(state), scale), format, FastPng);
 }
 
 } // namespace exporting

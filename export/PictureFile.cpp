@@ -17,7 +17,7 @@
 
 namespace exporting {
 
-QByteArray PictureFormatFor(const QString& path)
+QByteArray pictureFormatFor(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
@@ -31,7 +31,7 @@ QByteArray PictureFormatFor(const QString& path)
     return {};
 }
 
-bool IsVectorFormat(const QByteArray& format)
+bool isVectorFormat(const QByteArray& format)
 {
     return format == "SVG" || format == "PDF";
 }
@@ -57,10 +57,10 @@ platform::Error saveError(const QString& path, const QString& reason)
 
 } // namespace
 
-void SavePictureFile(const QImage& picture, const QString& path)
+void savePictureFile(const QImage& picture, const QString& path)
 {
-    const QByteArray format = PictureFormatFor(path);
-    if (format.isEmpty() || IsVectorFormat(format))
+    const QByteArray format = pictureFormatFor(path);
+    if (format.isEmpty() || isVectorFormat(format))
         throw saveError(path, QStringLiteral("Only .png and .bmp files can be written"));
     QByteArray bytes;
     try {
@@ -68,10 +68,10 @@ void SavePictureFile(const QImage& picture, const QString& path)
     } catch (const platform::Error& error) {
         throw saveError(path, error.message());
     }
-    SaveEncodedFile(bytes, path);
+    saveEncodedFile(bytes, path);
 }
 
-void SaveEncodedFile(const QByteArray& bytes, const QString& path)
+void saveEncodedFile(const QByteArray& bytes, const QString& path)
 {
     const auto failed = [&](const QString& reason) { return saveError(path, reason); };
 
@@ -93,14 +93,14 @@ void SaveEncodedFile(const QByteArray& bytes, const QString& path)
         throw failed(file.errorString());
 }
 
-QMimeData* PictureMimeData(const QImage& picture, const QString& folder, const QString& fileName)
+QMimeData* pictureMimeData(const QImage& picture, const QString& folder, const QString& fileName)
 {
     auto* data = new ImageMimeData(picture);
     if (folder.isEmpty())
         return data;
     const QString path = QDir(folder).filePath(fileName);
     try {
-        SavePictureFile(picture, path);
+        savePictureFile(picture, path);
         data->setUrls({QUrl::fromLocalFile(path)});
     } catch (const platform::Error&) {
         // Programs that take images still get the picture itself.

@@ -9,10 +9,10 @@ namespace exporting {
 
 // The picture format a file name asks for by its extension: "PNG", "BMP", the
 // vector formats "SVG" and "PDF", or empty.
-QByteArray PictureFormatFor(const QString& path);
+QByteArray pictureFormatFor(const QString& path);
 
 // Whether the format is a vector format, which the meter drawing writes itself.
-bool IsVectorFormat(const QByteArray& format);
+bool isVectorFormat(const QByteArray& format);
 
 // The picture encoded as "PNG" or "BMP" with the writer's `quality` (for PNG, 100 stores without
 // compression and -1 is zlib's usual level). Throws platform::Error on failure.
@@ -21,13 +21,13 @@ QByteArray encodePicture(const QImage& picture, const QByteArray& format, int qu
 // Writes the picture as PNG or BMP, as `path`'s extension says, replacing the file only once it is
 // fully written and synced. Throws platform::Error "Cannot save file "<path>". <reason>", leaving
 // the old file untouched and no partial file.
-void SavePictureFile(const QImage& picture, const QString& path);
+void savePictureFile(const QImage& picture, const QString& path);
 
 // Writes an encoded file to `path` the same safe way, with the same errors.
-void SaveEncodedFile(const QByteArray& bytes, const QString& path);
+void saveEncodedFile(const QByteArray& bytes, const QString& path);
 
 // The picture for a drag to another program: the image itself, and a PNG file
 // `fileName` in `folder` for programs that take files (none when `folder` is empty).
-QMimeData* PictureMimeData(const QImage& picture, const QString& folder, const QString& fileName);
+QMimeData* pictureMimeData(const QImage& picture, const QString& folder, const QString& fileName);
 
 } // namespace exporting

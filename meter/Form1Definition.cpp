@@ -1,7 +1,7 @@
 #include "Form1Definition.h"
 
-#include "InstallDigitFont.h"
-#include "RangeTable.h"
+#include "drawing/DisplayLayout.h"
+#include "drawing/RangeTable.h"
 
 #include <array>
 
@@ -13,12 +13,24 @@ constexpr QRgb Silver = qRgb(192, 192, 192);
 
 using platform::FontDefinition;
 
-constexpr FontDefinition ReadingFont{kDigitFontFamily, 24, true, false, WindowText};
-constexpr FontDefinition UnitFont{"Arial", 9, false, false, WindowText};
+constexpr FontDefinition displayFont(const drawing::DisplaySlot& slot)
+{
+    return {slot.font.family, slot.font.pixelSize, slot.font.bold, false, WindowText};
+}
+
+// The display's texts lie over the meter picture, which paints them.
+constexpr QRect inWindow(const drawing::DisplaySlot& slot)
+{
+    return slot.box.translated(drawing::PictureOrigin);
+}
+
+constexpr FontDefinition ReadingFont = displayFont(drawing::ReadingSlot);
+constexpr FontDefinition UnitFont = displayFont(drawing::UnitSlot);
 constexpr FontDefinition GroupCaptionFont{"Arial", 11, false, false, WindowText};
 constexpr FontDefinition OptionFont{"Arial", 13, false, false, Silver};
 
 constexpr auto RangeEntries = [] {
+    using drawing::RangeTable;
     std::array<const char*, RangeTable.size()> entries{};
     for (std::size_t index = 0; index < RangeTable.size(); ++index)
         entries[index] = RangeTable[index].entryText;
@@ -30,12 +42,13 @@ using K = platform::ControlKind;
 // clang-format off
 constexpr std::array<platform::ControlDefinition, 18> Controls{{
     {K::Shape, "Shape1", nullptr, {6, 8, 121, 209}, "", "Hintergrundfläche"},
-    {K::Picture, "Image1", nullptr, {16, 16, 101, 197}, "", "Multimeter", nullptr, 0,
-     ":/form1/Image1.bmp"},
-    {K::Picture, "Knopf", nullptr, {42, 94, 50, 50}, "", "Drehschalter", nullptr, 0,
-     ":/form1/Knopf.bmp"},
-    {K::StaticText, "StaticText1", nullptr, {40, 34, 58, 20}, "0.0000", "", &ReadingFont},
-    {K::StaticText, "StaticText2", nullptr, {40, 60, 57, 10}, "Volt", "", &UnitFont},
+    {K::Custom, "Image1", nullptr, {16, 16, 101, 197}, "", "Multimeter"},
+    {K::Picture, "Knopf", nullptr, {42, 94, 50, 50}, "", "Drehschalter", nullptr,
+     platform::PaintedElsewhere},
+    {K::StaticText, "StaticText1", nullptr, inWindow(drawing::ReadingSlot), "0.0000", "",
+     &ReadingFont, platform::PaintedElsewhere},
+    {K::StaticText, "StaticText2", nullptr, inWindow(drawing::UnitSlot), "Volt", "", &UnitFont,
+     platform::PaintedElsewhere},
     {K::Button, "Button2", nullptr, {144, 192, 75, 25}, "Über...", "Über..."},
     {K::GroupBox, "GroupBox1", nullptr, {144, 8, 169, 49}, "", "Messung"},
     {K::Edit, "Edit1", "GroupBox1", {8, 8, 57, 24}, "0.0000", "Messwert"},

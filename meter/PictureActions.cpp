@@ -21,9 +21,9 @@ namespace {
 // that can be written there: PNG or BMP for pictures, else the format itself.
 QString withExtension(QString path, const QByteArray& format)
 {
-    const QByteArray named = exporting::PictureFormatFor(path);
+    const QByteArray named = exporting::pictureFormatFor(path);
     const bool fits =
-        exporting::IsVectorFormat(format) ? named == format : (named == "PNG" || named == "BMP");
+        exporting::isVectorFormat(format) ? named == format : (named == "PNG" || named == "BMP");
     if (!path.isEmpty() && !fits)
         path += QLatin1Char('.') + QString::fromLatin1(format.toLower());
     return path;
@@ -82,12 +82,12 @@ void PictureActions::SavePictureAs()
 {
     const QString path = askSaveFileName(picture_->window());
     if (!path.isEmpty())
-        exporting::SavePictureFile(makePicture_(), path);
+        exporting::savePictureFile(makePicture_(), path);
 }
 
-void PictureActions::offerDrawing(std::function<drawing::MeterScene()> makeScene)
+void PictureActions::offerDrawing(std::function<drawing::MeterState()> meter)
 {
-    makeScene_ = std::move(makeScene);
+    meter_ = std::move(meter);
     QAction* copy = menu_->actions().value(1);
     const auto add = [&](const QString& text, const QByteArray& format, double scale) {
         auto* action = new QAction(text, menu_);
@@ -109,14 +109,17 @@ void PictureActions::SaveDrawingAs(const QByteArray& format, double scale)
         withExtension(askDrawingFileName(picture_->window(), format, scale), format);
     if (path.isEmpty())
         return;
-    const QByteArray bytes = exporting::EncodeMeterDrawing(
-        makeScene_(), exporting::PictureFormatFor(path), format == "PNG" ? scale : 1.0);
-    exporting::SaveEncodedFile(bytes, path);
+    drawing::MeterState meter = meter_();
+    // Drawn files are of the 100 % picture, whatever size the copy takes.
+    meter.size = drawing::PictureSize::Full;
+    const QByteArray bytes = exporting::encodeMeterFile(meter, exporting::pictureFormatFor(path),
+                                                        format == "PNG" ? scale : 1.0);
+    exporting::saveEncodedFile(bytes, path);
 }
 
 QMimeData* PictureActions::DragData()
 {
-    return exporting::PictureMimeData(makePicture_(), dragFolder_.path(),
+    return exporting::pictureMimeData(makePicture_(), dragFolder_.path(),
                                       QStringLiteral("Quorvel.png"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DragFolder.h"
-#include "drawing/MeterScene.h"
+#include "drawing/MeterState.h"
+#include "meter/DragFolder.h"
 
 #include <QImage>
 #include <QObject>
@@ -30,8 +30,8 @@ public:
 
     // Adds the entries that save the meter from the vector drawing: the 100 %
     // picture at 2, 4 and 8 times its size (PNG or BMP), and as SVG and PDF.
-    // `makeScene` gives what the window shows.
-    void offerDrawing(std::function<drawing::MeterScene()> makeScene);
+    // `meter` gives what the window shows.
+    void offerDrawing(std::function<drawing::MeterState()> meter);
 
     // Asks for a file name and saves the drawing there: "PNG" at `scale` (or BMP,
     // by the name's extension), "SVG" or "PDF". Cancelling does nothing.
@@ -54,7 +54,7 @@ private:
 
     QWidget* picture_;
     std::function<QImage()> makePicture_;
-    std::function<drawing::MeterScene()> makeScene_;
+    std::function<drawing::MeterState()> meter_;
     QMenu* menu_;
     QPoint pressedAt_;
     bool pressed_ = false;

@@ -1,12 +1,12 @@
 #include "TForm1.h"
 
-#include "CrispMeter.h"
 #include "Form1Definition.h"
-#include "FormScene.h"
 #include "InstallDigitFont.h"
-#include "MeterDescription.h"
+#include "MeterView.h"
 #include "PictureActions.h"
-#include "RangeTable.h"
+#include "drawing/MeterDescription.h"
+#include "drawing/MeterPainter.h"
+#include "drawing/RangeTable.h"
 #include "export/MeterExport.h"
 #include "platform/ComboBox.h"
 #include "platform/ErrorBox.h"
@@ -27,9 +27,6 @@
 
 namespace meter {
 namespace {
-
-constexpr QRgb White = qRgb(255, 255, 255);
-constexpr QRgb Pink = qRgb(255, 0, 255);
 
 // Every size of the program icon the resources carry, so that the title bar, the task
 // switcher and the window list each get a sharp one.
@@ -56,11 +53,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     platform::applyFont(this, Form1Font);
     setWindowIcon(programIcon());
 
-    // The meter body at a high pixel ratio takes a while; it is drawn while the controls are made.
-    crispMeter_ = new CrispMeter(*this);
     createControls();
     connectHandlers();
-    describeMeter();
+    showMeter();
     // No control is named active: the first one in Tab order takes the focus.
     Button2->setFocus();
 }
@@ -74,9 +69,11 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
-    const platform::FormControls controls = platform::buildControls(this, Form1Controls());
+    const platform::FormControls controls = platform::buildControls(
+        this, Form1Controls(), nullptr,
+        [](const platform::ControlDefinition&, QWidget* parent) { return new MeterView(parent); });
     Shape1 = controls.get<platform::Shape>("Shape1");
-    Image1 = controls.get<platform::Picture>("Image1");
+    Image1 = controls.get<MeterView>("Image1");
     Knopf = controls.get<platform::Picture>("Knopf");
     StaticText1 = controls.get<platform::StaticText>("StaticText1");
     StaticText2 = controls.get<platform::StaticText>("StaticText2");
@@ -95,20 +92,15 @@ void TForm1::createControls()
     Button1 = controls.get<QPushButton>("Button1");
 
     StaticText2->setRightAligned(true);
-    // What lies over the body picture lets the mouse through to it.
-    for (QWidget* overlay : {static_cast<QWidget*>(Knopf), static_cast<QWidget*>(StaticText1),
-                             static_cast<QWidget*>(StaticText2)})
-        overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Checked before its handler is connected, so the handler does not run here.
     RadioButton4->setChecked(true);
-    crispMeter_->watchControls();
 }
 
 void TForm1::connectHandlers()
 {
     pictureActions = new PictureActions(
         Image1, [this] { return ExportPicture(); }, [this] { Button1Click(); });
-    pictureActions->offerDrawing([this] { return FormScene(*this); });
+    pictureActions->offerDrawing([this] { return meter_; });
     using platform::guarded;
     connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
     connect(ComboBox1, &platform::ComboBox::changed, this, guarded([this] { ComboBox1Change(); }));
@@ -119,6 +111,24 @@ void TForm1::connectHandlers()
             guarded([this] { RadioButton4Click(); }));
     connect(RadioButton5, &platform::RadioButton::turnedChecked, this,
             guarded([this] { RadioButton5Click(); }));
+    // The copy paints its clean-up pixels in the colour of the button checked at its moment.
+    connect(RadioButton5, &platform::RadioButton::toggled, this, [this](bool checked) {
+        meter_.cleanupBackground = checked ? drawing::Background::Pink : drawing::Background::White;
+    });
+    // The size buttons have no handler of their own; the copy takes the size they choose.
+    const std::pair<platform::RadioButton*, drawing::PictureSize> sizes[] = {
+        {RadioButton1, drawing::PictureSize::Full},
+        {RadioButton2, drawing::PictureSize::ThreeQuarters},
+        {RadioButton3, drawing::PictureSize::Half}};
+    for (const auto& [button, size] : sizes) {
+        connect(button, &platform::RadioButton::toggled, this, [this, size](bool checked) {
+            if (checked)
+                meter_.size = size;
+            else if (!RadioButton1->isChecked() && !RadioButton2->isChecked() &&
+                     !RadioButton3->isChecked())
+                meter_.size = drawing::PictureSize::Full;
+        });
+    }
 }
 
 void TForm1::FormCreate()
@@ -149,22 +159,31 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Edit1Change()
 {
-    StaticText1->setText(Edit1->text());
-    describeMeter();
+    meter_.reading = Edit1->text();
+    showMeter();
 }
 
 void TForm1::ComboBox1Change()
 {
-    StaticText2->setText(ComboBox1->currentText());
-    describeMeter();
+    meter_.unit = ComboBox1->currentText();
+    showMeter();
     const int index = ComboBox1->ItemIndex();
-    if (index >= 0 && index < int(RangeTable.size()))
-        Knopf->LoadFromResourceName(QString::fromUtf8(RangeTable[index].resourceName));
+    if (index >= 0 && index < int(drawing::RangeTable.size())) {
+        // A knob picture that cannot be loaded leaves the knob as it was.
+        drawing::knobPicture(index);
+        meter_.knob = index;
+        showMeter();
+    }
 }
 
-void TForm1::describeMeter()
+// Shows the state in every control that displays it.
+void TForm1::showMeter()
 {
-    Image1->setAccessibleDescription(meterDescription(StaticText1->text(), StaticText2->text()));
+    Image1->setMeter(meter_);
+    StaticText1->setText(meter_.reading);
+    StaticText2->setText(meter_.unit);
+    Shape1->setBrushColor(drawing::backgroundColour(meter_.background));
+    Image1->setAccessibleDescription(drawing::meterDescription(meter_));
 }
 
 void TForm1::Button2Click()
@@ -180,28 +199,24 @@ void TForm1::Button3Click()
 
 void TForm1::RadioButton4Click()
 {
-    Shape1->setBrushColor(QColor::fromRgb(White));
+    meter_.background = drawing::Background::White;
+    showMeter();
 }
 
 void TForm1::RadioButton5Click()
 {
-    Shape1->setBrushColor(QColor::fromRgb(Pink));
+    meter_.background = drawing::Background::Pink;
+    showMeter();
 }
 
-QImage TForm1::ExportPicture()
+QImage TForm1::ExportPicture() const
 {
-    const QRgb paint = RadioButton5->isChecked() ? Pink : White;
-    QImage picture = exporting::RenderClientArea(*this, Image1->geometry());
-    if (RadioButton2->isChecked())
-        picture = exporting::ShrinkAndCleanUp(picture, exporting::Cleanup75(), paint);
-    if (RadioButton3->isChecked())
-        picture = exporting::ShrinkAndCleanUp(picture, exporting::Cleanup50(), paint);
-    return picture;
+    return exporting::copyPicture(meter_);
 }
 
 void TForm1::Button1Click()
 {
-    exporting::PutOnClipboard(ExportPicture());
+    exporting::putOnClipboard(ExportPicture());
 }
 
 } // namespace meter

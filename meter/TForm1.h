@@ -1,5 +1,8 @@
 #pragma once
 
+#include "drawing/MeterState.h"
+#include "meter/MeterView.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -23,7 +26,6 @@ struct PersistentWindow;
 
 namespace meter {
 
-class CrispMeter;
 class PictureActions;
 
 // The meter window: the meter picture on its background rectangle on the left,
@@ -55,9 +57,12 @@ public:
 
     // The meter picture as the copy button puts it on the clipboard: the size and
     // background of the current choices.
-    QImage ExportPicture();
+    QImage ExportPicture() const;
 
-    platform::Picture* Image1;
+    // What the meter shows and how it is copied, as the handlers have set it.
+    const drawing::MeterState& meterState() const { return meter_; }
+
+    MeterView* Image1;
     platform::StaticText* StaticText1;
     platform::StaticText* StaticText2;
     platform::Picture* Knopf;
@@ -88,12 +93,12 @@ protected:
 private:
     void createControls();
     void connectHandlers();
-    void describeMeter();
+    void showMeter();
     settings::PersistentWindow persistentWindow();
 
     QDialog* aboutDialog_ = nullptr;
     bool settingsLoaded_ = false;
-    CrispMeter* crispMeter_ = nullptr;
+    drawing::MeterState meter_;
 };
 
 } // namespace meter

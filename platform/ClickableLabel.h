@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClickTracker.h"
-#include "StaticText.h"
+#include "platform/ClickTracker.h"
+#include "platform/StaticText.h"
 
 namespace platform {
 

@@ -2,23 +2,36 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <limits>
 
 namespace platform {
-namespace {
 
 // Completes a typed beginning to the first entry it starts (ignoring case), selecting the added
 // part; one undoable text change per keystroke, none while the text stays the same entry.
+// Leaving the field or pressing Return makes Qt select the entry the text names and report it as
+// activated; that is no pick, and the text stays as it is, so none of it is passed on.
 class CompletingField : public QLineEdit {
 public:
-    explicit CompletingField(QComboBox* combo) : QLineEdit(combo), combo_(combo) {}
+    explicit CompletingField(ComboBox* combo) : QLineEdit(combo), combo_(combo) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            const QScopedValueRollback finishing(combo_->finishingEdit_, true);
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
         if (!completeWith(event))
             QLineEdit::keyPressEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        const QScopedValueRollback finishing(combo_->finishingEdit_, true);
+        QLineEdit::focusOutEvent(event);
     }
 
 private:
@@ -50,10 +63,8 @@ private:
         return true;
     }
 
-    QComboBox* combo_;
+    ComboBox* combo_;
 };
-
-} // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 {
@@ -66,6 +77,10 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        // Qt also reports the text when it only selects the entry that is shown already.
+        if (text == shownText_)
+            return;
+        shownText_ = text;
         itemIndex_ = findText(text, Qt::MatchFixedString);
         emit changed();
     });
@@ -75,7 +90,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent)
 // A pick of the entry whose text is already shown changes no text but selects it.
 void ComboBox::selectPicked(int index)
 {
-    if (index == itemIndex_)
+    if (finishingEdit_ || index == itemIndex_)
         return;
     itemIndex_ = index;
     emit changed();
@@ -92,6 +107,7 @@ void ComboBox::setEditTextUnselected(const QString& text)
     const QSignalBlocker blocker(this);
     setCurrentIndex(-1);
     setEditText(text);
+    shownText_ = text;
     itemIndex_ = -1;
 }
 

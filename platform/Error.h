@@ -18,4 +18,13 @@ private:
     QString message_;
 };
 
+// The message as the user reads it: a full stop is appended when the last character sorts
+// after the full stop.
+inline QString errorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
 } // namespace platform

@@ -56,13 +56,6 @@ void setApplicationTitle(const QString& title)
     titleStorage() = title;
 }
 
-QString errorBoxText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
-}
-
 ErrorReporter setErrorReporter(ErrorReporter reporter)
 {
     return std::exchange(reporterStorage(), std::move(reporter));

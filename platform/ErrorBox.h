@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Error.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
@@ -9,10 +11,6 @@ namespace platform {
 // The title of the application: the caption of every error box.
 QString applicationTitle();
 void setApplicationTitle(const QString& title);
-
-// The message as the error box shows it: a full stop is appended when the
-// last character sorts after the full stop.
-QString errorBoxText(const QString& message);
 
 // Shows `text` (already passed through errorBoxText) to the user.
 using ErrorReporter = std::function<void(const QString& text)>;

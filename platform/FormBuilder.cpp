@@ -21,15 +21,21 @@
 namespace platform {
 namespace {
 
-QWidget* createControl(const ControlDefinition& definition, QWidget* parent)
+QWidget* createControl(const ControlDefinition& definition, QWidget* parent,
+                       const CustomControlFactory& makeCustom)
 {
     const QString text = QString::fromUtf8(definition.text);
+    const bool drawn = !(definition.options & PaintedElsewhere);
     switch (definition.kind) {
+    case ControlKind::Custom:
+        if (!makeCustom)
+            throw std::logic_error(std::string("no factory for the control ") + definition.name);
+        return makeCustom(definition, parent);
     case ControlKind::Shape:
         return new Shape(parent);
     case ControlKind::Picture: {
         auto* picture = new Picture(parent);
-        if (definition.picture)
+        if (definition.picture && drawn)
             picture->setPicture(QImage(QString::fromUtf8(definition.picture)));
         picture->setTransparent(true);
         return picture;
@@ -37,6 +43,7 @@ QWidget* createControl(const ControlDefinition& definition, QWidget* parent)
     case ControlKind::StaticText: {
         auto* staticText = new StaticText(parent);
         staticText->setText(text);
+        staticText->setDrawn(drawn);
         return staticText;
     }
     case ControlKind::LinkLabel: {
@@ -114,18 +121,20 @@ void FormControls::wrongType(const char* name)
 }
 
 FormControls buildControls(QWidget* window, std::span<const ControlDefinition> definitions,
-                           const char* fallbackFamily)
+                           const char* fallbackFamily, const CustomControlFactory& makeCustom)
 {
     FormControls controls;
     for (const ControlDefinition& definition : definitions) {
         QWidget* parent = definition.parent ? controls.find(definition.parent) : window;
-        QWidget* control = createControl(definition, parent);
+        QWidget* control = createControl(definition, parent, makeCustom);
         control->setObjectName(QString::fromUtf8(definition.name));
         control->setGeometry(definition.geometry);
         if (definition.font)
             applyFont(control, *definition.font, fallbackFamily);
         if (definition.options & SizesToText)
             control->resize(control->sizeHint());
+        if (definition.options & PaintedElsewhere)
+            control->setAttribute(Qt::WA_TransparentForMouseEvents);
         if (definition.options & HandCursor)
             control->setCursor(Qt::PointingHandCursor);
         if (*definition.accessibleName)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "FontDefinition.h"
+#include "platform/FontDefinition.h"
 
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <span>
 
 class QWidget;
@@ -23,11 +24,15 @@ enum class ControlKind {
     ComboBox, // an editable drop-down list of `items`
     Memo,
     RadioButton,
+    Custom, // a control of the window's own class, made by the window's factory
 };
 
 enum ControlOption {
     SizesToText = 1, // keeps its top-left corner and takes the size of its text
     HandCursor = 2,
+    // Another control paints its pixels: it keeps its place, text and name for screen readers,
+    // draws nothing and lets the mouse through.
+    PaintedElsewhere = 4,
 };
 
 // One control of a window definition. Controls are created in table order, which is also
@@ -45,6 +50,10 @@ struct ControlDefinition {
     std::span<const char* const> items = {};
 };
 
+// Makes a control of kind Custom on `parent`.
+using CustomControlFactory =
+    std::function<QWidget*(const ControlDefinition& definition, QWidget* parent)>;
+
 // The controls a window definition created, by designer name.
 class FormControls {
 public:
@@ -60,7 +69,8 @@ public:
     }
 
 private:
-    friend FormControls buildControls(QWidget*, std::span<const ControlDefinition>, const char*);
+    friend FormControls buildControls(QWidget*, std::span<const ControlDefinition>, const char*,
+                                      const CustomControlFactory&);
 
     QWidget* find(const char* name) const;
     [[noreturn]] static void wrongType(const char* name);
@@ -71,6 +81,7 @@ private:
 // Creates the controls of `definitions` on `window`, in table order. `fallbackFamily`, when
 // given, stands in for fonts that are not installed.
 FormControls buildControls(QWidget* window, std::span<const ControlDefinition> definitions,
-                           const char* fallbackFamily = nullptr);
+                           const char* fallbackFamily = nullptr,
+                           const CustomControlFactory& makeCustom = {});
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClickTracker.h"
+#include "platform/ClickTracker.h"
 
 #include <QImage>
 #include <QWidget>

@@ -18,4 +18,10 @@ void StaticText::setRightAligned(bool right)
     setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
+void StaticText::paintEvent(QPaintEvent* event)
+{
+    if (drawn_)
+        QLabel::paintEvent(event);
+}
+
 } // namespace platform

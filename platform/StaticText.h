@@ -14,6 +14,14 @@ public:
     explicit StaticText(QWidget* parent = nullptr);
 
     void setRightAligned(bool right);
+    // Off when another control paints the text's pixels: it then only holds the text.
+    void setDrawn(bool drawn) { drawn_ = drawn; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool drawn_ = true;
 };
 
 } // namespace platform

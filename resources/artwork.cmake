@@ -1,20 +1,11 @@
 # The pictures drawn by tools/artwork (quorvel-artwork <folder> writes them all).
-target_sources(quorvel_resources PRIVATE ${CMAKE_CURRENT_LIST_DIR}/BodyGeometry.h
-                                         ${CMAKE_CURRENT_LIST_DIR}/PrintedGlyphs.h)
-target_include_directories(quorvel_resources PUBLIC ${PROJECT_SOURCE_DIR})
 
+# A knob picture for every range of the range table.
+list(TRANSFORM QUORVEL_RANGE_PICTURES REPLACE "^(.+)$" "bitmaps/\\1.bmp" OUTPUT_VARIABLE knob_files)
 qt_add_resources(quorvel_resources "artwork_bitmaps"
     PREFIX "/bitmaps"
     BASE bitmaps
-    FILES
-        bitmaps/OFF.bmp
-        bitmaps/MV.bmp
-        bitmaps/VOLT.bmp
-        bitmaps/MA.bmp
-        bitmaps/AMPERE.bmp
-        bitmaps/KOHM.bmp
-        bitmaps/OHM.bmp
-        bitmaps/PIPS.bmp
+    FILES ${knob_files}
 )
 qt_add_resources(quorvel_resources "artwork_form1"
     PREFIX "/form1"

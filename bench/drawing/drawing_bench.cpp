@@ -1,13 +1,11 @@
 // The vector drawing: one picture at 1×, 4× and 16× as PNG, as SVG and as PDF
 // (drawn and encoded), and the meter window's first paint at device pixel ratio 2
 // against ratio 1.
+#include "drawing/MeterPainter.h"
 #include "export/MeterFile.h"
-#include "meter/FormScene.h"
-#include "meter/TForm1.h"
 
 #include "ProbeRun.h"
 
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -16,22 +14,19 @@ extern char** environ;
 
 namespace {
 
-drawing::MeterScene scene()
+drawing::MeterState scene()
 {
-    static const drawing::MeterScene scene = [] {
-        meter::TForm1 form;
-        form.Edit1->setText(QStringLiteral("-1.999"));
-        return meter::FormScene(form);
-    }();
-    return scene;
+    drawing::MeterState meter;
+    meter.reading = QStringLiteral("-1.999");
+    return meter;
 }
 
 void picture(benchmark::State& state, const char* format, double scale)
 {
-    const drawing::MeterScene meter = scene();
+    const drawing::MeterState meter = scene();
     qint64 bytes = 0;
     for (auto _ : state)
-        bytes = exporting::EncodeMeterDrawing(meter, format, scale).size();
+        bytes = exporting::encodeMeterFile(meter, format, scale).size();
     state.counters["kB"] = double(bytes) / 1000;
 }
 

@@ -1,26 +1,28 @@
-// quorvel-render's work in one process rendering many pictures: the meter
-// window built offscreen, its choices set and the copy picture drawn.
-#include "app/MeterRenderer.h"
+// quorvel-render's work in one process rendering many pictures: the copy picture drawn from
+// the meter's state, as a single call draws it.
+#include "drawing/MeterState.h"
+#include "export/MeterExport.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void renderPicture(benchmark::State& state, app::PictureSize size)
+void renderPicture(benchmark::State& state, drawing::PictureSize size)
 {
-    app::RenderRequest request;
-    request.reading = QStringLiteral("-1.999");
-    request.range = 4;
-    request.size = size;
-    request.background = app::Background::Pink;
+    drawing::MeterState meter;
+    meter.reading = QStringLiteral("-1.999");
+    meter.unit = QStringLiteral("Ampere");
+    meter.knob = 4;
+    meter.size = size;
+    meter.background = drawing::Background::Pink;
     for (auto _ : state)
-        benchmark::DoNotOptimize(app::RenderMeterPicture(request));
+        benchmark::DoNotOptimize(exporting::copyPicture(meter));
     state.counters["pictures_per_second"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(renderPicture, three_quarters, app::PictureSize::ThreeQuarters)
+BENCHMARK_CAPTURE(renderPicture, three_quarters, drawing::PictureSize::ThreeQuarters)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(renderPicture, full, app::PictureSize::Full)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(renderPicture, full, drawing::PictureSize::Full)->Unit(benchmark::kMillisecond);
 
 } // namespace

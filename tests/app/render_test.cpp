@@ -1,6 +1,6 @@
 #include "FreshUserFolders.h"
 #include "app/RenderRequest.h"
-#include "meter/RangeTable.h"
+#include "drawing/RangeTable.h"
 #include "meter/TForm1.h"
 #include "platform/ComboBox.h"
 #include "platform/ErrorBox.h"
@@ -48,20 +48,29 @@ TEST(RenderArguments, DefaultsAreWhatAFirstStartShows)
     const auto command = ParseRenderArguments({"--output", "meter.png"});
     const auto* request = std::get_if<app::RenderRequest>(&command);
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->reading, QStringLiteral("0.0000"));
-    EXPECT_EQ(request->range, -1);
-    EXPECT_EQ(request->size, app::PictureSize::Full);
-    EXPECT_EQ(request->background, app::Background::White);
+    EXPECT_EQ(request->meter.reading, QStringLiteral("0.0000"));
+    EXPECT_EQ(request->meter.unit, QStringLiteral("Volt"));
+    EXPECT_EQ(request->meter.knob, -1);
+    EXPECT_EQ(request->meter.size, drawing::PictureSize::Full);
+    EXPECT_EQ(request->meter.background, drawing::Background::White);
 }
 
 TEST(RenderArguments, RangesByNameWithoutRegardToCaseOrByIndex)
 {
-    const std::pair<const char*, int> cases[] = {
-        {"Off", 0}, {"mv", 1}, {"VOLT", 2}, {"durchgang", 7}, {"0", 0}, {"7", 7}, {"kOhm", 5}};
-    for (const auto& [name, index] : cases) {
-        const auto command = ParseRenderArguments({"--range", name, "--output", "-"});
-        ASSERT_TRUE(std::holds_alternative<app::RenderRequest>(command)) << name;
-        EXPECT_EQ(std::get<app::RenderRequest>(command).range, index) << name;
+    const struct {
+        const char* name;
+        int index;
+        const char* unit;
+    } cases[] = {{"Off", 0, "Off"},   {"mv", 1, "mV"},
+                 {"VOLT", 2, "Volt"}, {"durchgang", 7, "Durchgang"},
+                 {"0", 0, "Off"},     {"7", 7, "Durchgang"},
+                 {"kOhm", 5, "kOhm"}};
+    for (const auto& c : cases) {
+        const auto command = ParseRenderArguments({"--range", c.name, "--output", "-"});
+        ASSERT_TRUE(std::holds_alternative<app::RenderRequest>(command)) << c.name;
+        const drawing::MeterState& meter = std::get<app::RenderRequest>(command).meter;
+        EXPECT_EQ(meter.knob, c.index) << c.name;
+        EXPECT_EQ(meter.unit, QString::fromUtf8(c.unit)) << c.name;
     }
 }
 
@@ -93,7 +102,7 @@ TEST(RenderArguments, UsualOptionFormsAndStrayArguments)
     const auto* request = std::get_if<app::RenderRequest>(&command);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->output, QStringLiteral("meter.png"));
-    EXPECT_EQ(request->size, app::PictureSize::ThreeQuarters) << "the last one counts";
+    EXPECT_EQ(request->meter.size, drawing::PictureSize::ThreeQuarters) << "the last one counts";
     EXPECT_TRUE(std::holds_alternative<app::ShowHelp>(ParseRenderArguments({"-h"})));
 
     const std::pair<QStringList, const char*> errors[] = {
@@ -121,7 +130,7 @@ TEST(RenderArguments, ArgumentsThatAreNotUtf8AreRefused)
                           "--output", "Mess\xc3\xa4.png"};
     const auto taken = ParseRenderArguments(5, utf8);
     ASSERT_TRUE(std::holds_alternative<app::RenderRequest>(taken));
-    EXPECT_EQ(std::get<app::RenderRequest>(taken).reading, QStringLiteral("±1.5"));
+    EXPECT_EQ(std::get<app::RenderRequest>(taken).meter.reading, QStringLiteral("±1.5"));
     EXPECT_EQ(std::get<app::RenderRequest>(taken).output, QStringLiteral("Messä.png"));
 }
 
@@ -156,7 +165,7 @@ protected:
 TEST_F(RenderProgram, DrawsExactlyWhatTheCopyButtonCopies)
 {
     const char* sizeNames[] = {"100", "75", "50"};
-    for (int range = -1; range < int(meter::RangeTable.size()); ++range) {
+    for (int range = -1; range < int(drawing::RangeTable.size()); ++range) {
         for (int size = 0; size < 3; ++size) {
             for (bool pink : {false, true}) {
                 QStringList arguments = {"--reading",    "-1.999",
@@ -220,6 +229,33 @@ TEST_F(RenderProgram, BadInputGivesOneLineAndWritesNothing)
         << "nothing partial left behind";
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), QByteArray("keep me"));
+}
+
+TEST_F(RenderProgram, ArgumentsAreOnlyEverData)
+{
+    // Words that Qt would take as its own options are readings here, and nothing else.
+    QFile style(dir.filePath("red.qss"));
+    ASSERT_TRUE(style.open(QIODevice::WriteOnly));
+    style.write("* { background: red; color: red; }");
+    style.close();
+    const QString readings[] = {"-platform", "-stylesheet=" + style.fileName(), "-reverse",
+                                "-qwindowgeometry"};
+    for (const QString& reading : readings) {
+        const Rendered result = render({"--reading", reading, "--output", "-"});
+        ASSERT_EQ(result.exitCode, 0) << reading.toStdString() << ": " << result.err.toStdString();
+        EXPECT_EQ(QImage::fromData(result.out, "PNG").convertToFormat(QImage::Format_RGB32),
+                  copiedByTheWindow(reading, -1, 0, false))
+            << reading.toStdString();
+    }
+
+    // Control characters in a message are shown, not obeyed.
+    const Rendered refused = render({"--range", "x\ny\x1b[31mRED\t\r", "--output", "-"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
+    for (const char control : {'\x1b', '\t', '\r'})
+        EXPECT_FALSE(refused.err.contains(QLatin1Char(control))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("\"x\\x0Ay\\x1B[31mRED\\x09\\x0D\""))
+        << refused.err.toStdString();
 }
 
 TEST_F(RenderProgram, AFullDiskFailsTheSaveAndKeepsTheOldFile)

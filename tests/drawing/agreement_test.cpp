@@ -4,7 +4,7 @@
 #include "MeterWindowFixture.h"
 #include "PictureCompare.h"
 #include "drawing/MeterDrawing.h"
-#include "meter/FormScene.h"
+#include "drawing/MeterPainter.h"
 #include "platform/ComboBox.h"
 #include "platform/RadioButton.h"
 #include "resources/BodyGeometry.h"
@@ -35,7 +35,7 @@ TEST_F(Agreement, SeeThroughOutsideIsTheOutlineTable)
     for (int range : {-1, 0, 7}) {
         if (range >= 0)
             form->ComboBox1->pick(range);
-        drawing::MeterScene scene = meter::FormScene(*form);
+        drawing::MeterScene scene = drawing::sceneFor(form->meterState());
         scene.background = Qt::transparent;
         const QImage shrunk = drawnAndShrunk(scene);
         int partial = 0;
@@ -67,8 +67,9 @@ TEST_F(Agreement, EveryRangeBackgroundAndReadingLooksLikeTheCopy)
             background->setChecked(true);
             for (const QString& reading : readings) {
                 form->Edit1->setText(reading);
-                const Difference d = difference(form->ExportPicture(),
-                                                drawnAndShrunk(meter::FormScene(*form)), Block);
+                const Difference d =
+                    difference(form->ExportPicture(),
+                               drawnAndShrunk(drawing::sceneFor(form->meterState())), Block);
                 EXPECT_LT(d.mean, MeanLimit)
                     << "range " << range << " reading " << reading.toStdString();
                 EXPECT_LT(d.worstBlock, BlockLimit)
@@ -84,11 +85,11 @@ TEST_F(Agreement, MisplacedPartsFailTheComparison)
     form->Edit1->setText(QStringLiteral("-1.999"));
     const QImage copy = form->ExportPicture();
 
-    drawing::MeterScene knobTurned = meter::FormScene(*form);
+    drawing::MeterScene knobTurned = drawing::sceneFor(form->meterState());
     knobTurned.knob = 4;
     EXPECT_GT(difference(copy, drawnAndShrunk(knobTurned), Block).worstBlock, BlockLimit);
 
-    drawing::MeterScene readingMoved = meter::FormScene(*form);
+    drawing::MeterScene readingMoved = drawing::sceneFor(form->meterState());
     readingMoved.reading.box.translate(4, 0);
     EXPECT_GT(difference(copy, drawnAndShrunk(readingMoved), Block).worstBlock, BlockLimit);
 }

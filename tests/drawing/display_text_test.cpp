@@ -2,7 +2,7 @@
 // every scale and with every range and background.
 #include "MeterWindowFixture.h"
 #include "drawing/MeterDrawing.h"
-#include "meter/FormScene.h"
+#include "drawing/MeterPainter.h"
 #include "platform/ComboBox.h"
 #include "resources/BodyGeometry.h"
 
@@ -40,7 +40,7 @@ TEST_F(DisplayText, StaysOnTheGlassAtEveryScale)
         for (const QColor& background : backgrounds) {
             for (const QString& reading : readings) {
                 form->Edit1->setText(reading);
-                drawing::MeterScene scene = meter::FormScene(*form);
+                drawing::MeterScene scene = drawing::sceneFor(form->meterState());
                 scene.background = background;
                 drawing::MeterScene blank = scene;
                 blank.reading.text.clear();

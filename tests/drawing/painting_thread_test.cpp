@@ -3,7 +3,7 @@
 // waiting for another), or a caller while every thread of the pool is busy.
 #include "MeterWindowFixture.h"
 #include "drawing/MeterDrawing.h"
-#include "meter/FormScene.h"
+#include "drawing/MeterPainter.h"
 
 #include <QLineEdit>
 #include <QThread>
@@ -17,7 +17,7 @@ using PaintingThread = MeterWindow;
 TEST_F(PaintingThread, EveryCallerGetsTheSamePicture)
 {
     form->Edit1->setText(QStringLiteral("-1.999"));
-    const drawing::MeterScene scene = meter::FormScene(*form);
+    const drawing::MeterScene scene = drawing::sceneFor(form->meterState());
     const QImage expected = drawing::renderMeter(scene, 2);
     ASSERT_FALSE(expected.isNull());
     EXPECT_EQ(drawing::renderMeter(scene, 2, drawing::renderBodyAhead(2).get()), expected);

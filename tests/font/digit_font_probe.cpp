@@ -3,6 +3,7 @@
 // stdout what came of it, one "key=value" per line. With --wait it prints
 // "ready" and waits for a line on stdin before installing, so that several
 // probes can be let go at the same moment.
+#include "drawing/DisplayLayout.h"
 #include "meter/InstallDigitFont.h"
 #include "platform/Application.h"
 #include "platform/Error.h"
@@ -25,13 +26,13 @@ int main(int argc, char** argv)
 
     platform::StaticText display;
     display.setGeometry(0, 0, 58, 20);
-    QFont font(QString::fromLatin1(meter::kDigitFontFamily));
+    QFont font(QString::fromLatin1(drawing::DigitFontFamily));
     font.setPixelSize(24);
     font.setBold(true);
     display.setFont(font);
     display.setText(QStringLiteral("0.0000"));
-    out << "preinstalled=" << QFontDatabase::hasFamily(QString::fromLatin1(meter::kDigitFontFamily))
-        << "\n";
+    out << "preinstalled="
+        << QFontDatabase::hasFamily(QString::fromLatin1(drawing::DigitFontFamily)) << "\n";
     const QImage substitute = display.grab().toImage();
 
     if (app.arguments().contains(QStringLiteral("--wait"))) {
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     }
 
     out << "path=" << Datei << "\n";
-    out << "available=" << QFontDatabase::hasFamily(QString::fromLatin1(meter::kDigitFontFamily))
+    out << "available=" << QFontDatabase::hasFamily(QString::fromLatin1(drawing::DigitFontFamily))
         << "\n";
     out << "family=" << QFontInfo(display.font()).family() << "\n";
     out << "changed=" << (display.grab().toImage() != substitute) << "\n";

@@ -1,5 +1,5 @@
 #include "MeterWindowFixture.h"
-#include "meter/MeterDescription.h"
+#include "drawing/MeterDescription.h"
 #include "meter/PictureActions.h"
 #include "platform/ComboBox.h"
 #include "platform/Picture.h"
@@ -32,8 +32,10 @@ TEST(MeterDescription, SaysWhatTheDisplayShows)
         {"", " ", "Multimeter zeigt nichts an"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(meter::meterDescription(QString::fromUtf8(c.reading), QString::fromUtf8(c.unit)),
-                  QString::fromUtf8(c.said))
+        drawing::MeterState shown;
+        shown.reading = QString::fromUtf8(c.reading);
+        shown.unit = QString::fromUtf8(c.unit);
+        EXPECT_EQ(drawing::meterDescription(shown), QString::fromUtf8(c.said))
             << c.reading << "|" << c.unit;
     }
 }

@@ -3,10 +3,11 @@
 #include "MeterPicture.h"
 #include "MeterWindowFixture.h"
 #include "drawing/MeterDrawing.h"
-#include "meter/FormScene.h"
+#include "drawing/MeterPainter.h"
 #include "platform/ComboBox.h"
 #include "platform/Picture.h"
 #include "platform/RadioButton.h"
+#include "platform/Resources.h"
 #include "platform/StaticText.h"
 
 #include <QLineEdit>
@@ -26,7 +27,7 @@ QImage meterArea(meter::TForm1& form)
 
 QImage drawnAtRatio(meter::TForm1& form)
 {
-    return drawing::renderMeter(meter::FormScene(form), form.devicePixelRatio())
+    return drawing::renderMeter(drawing::sceneFor(form.meterState()), form.devicePixelRatio())
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -49,10 +50,12 @@ TEST_F(HighResolutionWindow, TheCopyStaysTheExactOneToOnePicture)
 {
     form->ComboBox1->pick(0);
     form->Edit1->setText(QString());
-    form->StaticText2->setText(QString());
+    form->ComboBox1->setEditText(QString());
+    ASSERT_EQ(form->meterState().knob, 0);
     const QImage body(QStringLiteral(":/form1/Image1.bmp"));
     const QImage copy = form->ExportPicture().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(copy, composedMeter(qRgb(255, 255, 255), body, form->Knopf->picture()));
+    EXPECT_EQ(copy, composedMeter(qRgb(255, 255, 255), body,
+                                  platform::LoadBitmapResource(QStringLiteral("OFF"))));
 }
 
 } // namespace

@@ -9,20 +9,20 @@ namespace {
 
 TEST_F(MeterWindow, MissingKnobPictureShowsTheErrorAndKeepsTheKnob)
 {
-    const QImage knob = form->Knopf->picture();
-    ASSERT_FALSE(knob.isNull());
-
+    const QImage before = form->ExportPicture();
     form->ComboBox1->pick(7);
 
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], QStringLiteral("Resource pips not found."));
     EXPECT_EQ(form->StaticText2->text(), QStringLiteral("Durchgang"));
-    EXPECT_EQ(form->Knopf->picture(), knob);
+    EXPECT_EQ(form->meterState().knob, -1);
+    EXPECT_EQ(form->ExportPicture().copy(26, 78, 50, 50), before.copy(26, 78, 50, 50))
+        << "the knob stays";
 
     // The program goes on: another range still turns the knob.
     form->ComboBox1->setCurrentIndex(0);
     EXPECT_EQ(form->StaticText2->text(), QStringLiteral("Off"));
-    EXPECT_NE(form->Knopf->picture(), knob);
+    EXPECT_EQ(form->meterState().knob, 0);
     EXPECT_EQ(errors.size(), 1u);
 }
 

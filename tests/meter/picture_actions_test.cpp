@@ -1,6 +1,6 @@
 #include "MeterWindowFixture.h"
 #include "drawing/MeterDrawing.h"
-#include "meter/FormScene.h"
+#include "drawing/MeterPainter.h"
 #include "meter/PictureActions.h"
 #include "platform/Picture.h"
 #include "platform/RadioButton.h"
@@ -111,7 +111,7 @@ TEST_F(PictureActionsTest, MenuSavesTheDrawingLargerAndAsSvgAndPdf)
     save("In vierfacher Größe speichern…", "meter4");
     const QImage four(folder.filePath("meter4.png"));
     EXPECT_EQ(four.convertToFormat(QImage::Format_RGB32),
-              drawing::renderMeter(meter::FormScene(*form), 4));
+              drawing::renderMeter(drawing::sceneFor(form->meterState()), 4));
     EXPECT_EQ(four.dotsPerMeterX(), 15118) << "4 × 96 dpi";
     save("In achtfacher Größe speichern…", "meter8.bmp");
     EXPECT_EQ(QImage(folder.filePath("meter8.bmp")).size(), QSize(808, 1576));

@@ -1,6 +1,5 @@
 #include "MeterPicture.h"
 #include "MeterWindowFixture.h"
-#include "meter/RangeTable.h"
 #include "platform/ComboBox.h"
 #include "platform/Picture.h"
 #include "platform/Resources.h"
@@ -47,36 +46,59 @@ TEST_F(MeterWindow, AnyReadingIsShownExactlyAsGiven)
 
 TEST_F(MeterWindow, PickingEachRangeSetsTheUnitTextAndTurnsTheKnob)
 {
+    const struct {
+        const char* entry;
+        const char* knob;
+    } ranges[] = {{"Off", "OFF"},       {"mV", "MV"},     {"Volt", "VOLT"}, {"mA", "MA"},
+                  {"Ampere", "AMPERE"}, {"kOhm", "KOHM"}, {"Ohm", "OHM"},   {"Durchgang", "PIPS"}};
+    ASSERT_EQ(form->ComboBox1->count(), int(std::size(ranges)));
     const QImage body(QStringLiteral(":/form1/Image1.bmp"));
-    for (int index = 0; index < int(meter::RangeTable.size()); ++index) {
-        const meter::Range& range = meter::RangeTable[index];
+    for (int index = 0; index < int(std::size(ranges)); ++index) {
         // Pick the entry from the opened list with the mouse, as a user does.
         form->ComboBox1->showPopup();
         QAbstractItemView* list = form->ComboBox1->view();
         const QRect item = list->visualRect(list->model()->index(index, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
 
-        EXPECT_EQ(form->StaticText2->text(), QString::fromUtf8(range.entryText));
+        EXPECT_EQ(form->StaticText2->text(), QString::fromUtf8(ranges[index].entry));
         EXPECT_EQ(form->ComboBox1->ItemIndex(), index);
-        const QImage knob = platform::LoadBitmapResource(QString::fromUtf8(range.pictureName));
-        EXPECT_EQ(form->Knopf->picture(), knob) << range.pictureName;
+        EXPECT_EQ(form->meterState().knob, index);
 
+        const QImage knob = platform::LoadBitmapResource(QString::fromUtf8(ranges[index].knob));
         const QRect knobBox(26, 78, 50, 50);
         const QImage expected = composedMeter(qRgb(255, 255, 255), body, knob).copy(knobBox);
         const QImage shown = grabClient().copy(knobBox.translated(16, 16));
-        EXPECT_EQ(shown, expected) << "knob box on screen for " << range.entryText;
+        EXPECT_EQ(shown, expected) << "knob box on screen for " << ranges[index].entry;
         EXPECT_EQ(form->StaticText1->text(), QStringLiteral("0.0000"));
     }
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(MeterWindow, LeavingTheRangeFieldChangesNothing)
+{
+    const QImage before = form->ExportPicture();
+    const QRect picture = form->Image1->geometry();
+    const QImage shownBefore = grabClient().copy(picture);
+    for (const auto leave : {Qt::Key_Tab, Qt::Key_Return}) {
+        form->ComboBox1->setFocus();
+        QTest::keyClick(form->ComboBox1->lineEdit(), leave);
+        form->Edit1->setFocus();
+    }
+    EXPECT_EQ(form->ComboBox1->currentText(), QStringLiteral("Volt"));
+    EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
+    EXPECT_EQ(form->meterState().knob, -1) << "the initial knob stays";
+    EXPECT_EQ(form->ExportPicture(), before);
+    EXPECT_EQ(grabClient().copy(picture), shownBefore);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MeterWindow, TypedRangeTextThatBeginsNoEntryChangesOnlyTheUnitText)
 {
-    const QImage knob = form->Knopf->picture();
+    const int knob = form->meterState().knob;
     form->ComboBox1->lineEdit()->selectAll();
     QTest::keyClicks(form->ComboBox1->lineEdit(), QStringLiteral("x"));
     EXPECT_EQ(form->StaticText2->text(), QStringLiteral("x"));
-    EXPECT_EQ(form->Knopf->picture(), knob);
+    EXPECT_EQ(form->meterState().knob, knob);
     EXPECT_EQ(form->StaticText1->text(), QStringLiteral("0.0000"));
 }
 

@@ -1,5 +1,5 @@
 #include "ArtworkFiles.h"
-#include "meter/RangeTable.h"
+#include "drawing/RangeTable.h"
 #include "resources/BodyGeometry.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@
 using namespace artwork_test;
 using namespace resources;
 
-namespace meter {
+namespace drawing {
 void PrintTo(const Range& range, std::ostream* out)
 {
     *out << range.pictureName;
 }
-} // namespace meter
+} // namespace drawing
 
 namespace {
 
@@ -28,7 +28,7 @@ const QRgb KnobKey = qRgb(KnobKeyColour[0], KnobKeyColour[1], KnobKeyColour[2]);
 const QRgb Highlight = qRgb(KnobHighlightColour[0], KnobHighlightColour[1], KnobHighlightColour[2]);
 constexpr double KnobCentre = (KnobSize - 1) / 2.0;
 
-QString knobPath(const meter::Range& range)
+QString knobPath(const drawing::Range& range)
 {
     return QStringLiteral("bitmaps/%1.bmp").arg(QLatin1String(range.pictureName));
 }
@@ -174,7 +174,7 @@ TEST(MeterBody, EveryKnobPictureHidesTheBodysKnob)
     const int knobY = int(KnobCentreY - 12 * std::sin(std::numbers::pi / 6));
     ASSERT_LT(brightness(body.pixel(knobX, knobY)), brightness(face) * 2 / 3)
         << "the body's knob should be dark " << where(knobX, knobY);
-    for (const meter::Range& range : meter::RangeTable) {
+    for (const drawing::Range& range : drawing::RangeTable) {
         const QImage knob = loadCommitted(knobPath(range));
         for (int y = 0; y < KnobSize; ++y) {
             for (int x = 0; x < KnobSize; ++x) {
@@ -197,7 +197,7 @@ TEST(MeterBody, SwitchMarksShowBesideEveryKnobPicture)
         const int y = int(std::floor(mark.y));
         const QRgb dot = body.pixel(x, y);
         EXPECT_GT(qRed(dot), qBlue(dot) + 100) << "no yellow mark " << where(x, y);
-        for (const meter::Range& range : meter::RangeTable) {
+        for (const drawing::Range& range : drawing::RangeTable) {
             const QImage knob = loadCommitted(knobPath(range));
             const QPoint inKnob(x - KnobBox.left, y - KnobBox.top);
             if (knob.rect().contains(inKnob)) {
@@ -208,7 +208,7 @@ TEST(MeterBody, SwitchMarksShowBesideEveryKnobPicture)
     }
 }
 
-class KnobPictureTest : public testing::TestWithParam<meter::Range> {};
+class KnobPictureTest : public testing::TestWithParam<drawing::Range> {};
 
 TEST_P(KnobPictureTest, KeyColourExactlyOutsideTheDisc)
 {
@@ -226,7 +226,7 @@ TEST_P(KnobPictureTest, KeyColourExactlyOutsideTheDisc)
 
 TEST_P(KnobPictureTest, PointerBarPointsAtItsMark)
 {
-    const meter::Range& range = GetParam();
+    const drawing::Range& range = GetParam();
     const QImage knob = loadCommitted(knobPath(range));
 
     const Centroid highlight = centroidOf(knob, [](QRgb p) { return p == Highlight; });
@@ -252,8 +252,8 @@ TEST_P(KnobPictureTest, PointerBarPointsAtItsMark)
     EXPECT_GT(brightness(knob.pixel(tailX, tailY)), 3 * 180) << "no tail " << where(tailX, tailY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, KnobPictureTest, testing::ValuesIn(meter::RangeTable),
-                         [](const testing::TestParamInfo<meter::Range>& info) {
+INSTANTIATE_TEST_SUITE_P(RangeTable, KnobPictureTest, testing::ValuesIn(drawing::RangeTable),
+                         [](const testing::TestParamInfo<drawing::Range>& info) {
                              return std::string(info.param.pictureName);
                          });
 

@@ -7,8 +7,8 @@
 #include "MeterBody.h"
 #include "PrintedGlyphs.h"
 #include "ProgramIcon.h"
+#include "drawing/RangeTable.h"
 #include "drawing/VectorFiles.h"
-#include "meter/RangeTable.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -41,12 +41,12 @@ std::vector<ArtworkFile> renderArtwork()
     std::vector<ArtworkFile> files;
     files.push_back({QStringLiteral("form1/Image1.bmp"), encodeBmp24(meterBody())});
 
-    for (const meter::Range& range : meter::RangeTable) {
+    for (const drawing::Range& range : drawing::RangeTable) {
         const QImage knob = knobPicture(range.pointerDegrees);
         files.push_back({QStringLiteral("bitmaps/%1.bmp").arg(QLatin1String(range.pictureName)),
                          encodeBmp24(knob)});
         // The meter window starts with the knob at Volt.
-        if (QLatin1String(range.pictureName) == QLatin1String("VOLT")) {
+        if (&range == &drawing::RangeTable[drawing::InitialKnobRange]) {
             files.push_back({QStringLiteral("form1/Knopf.bmp"),
                              encodeBmp24(initialKnobPicture(knob, range.pointerDegrees))});
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "tools/artwork/Canvas.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
 #include "drawing/BodyLayout.h"
+#include "tools/artwork/Canvas.h"
 
 #include <string_view>
 
