@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -219,36 +218,6 @@ QList<QCommandLineOption> renderOptions()
     return options;
 }
 
-// How the help shows an option: "-h, --help", "--size 100|75|50".
-QString synopsis(const QCommandLineOption& option)
-{
-    QStringList names;
-    for (const QString& name : option.names())
-        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-    QString text = names.join(QStringLiteral(", "));
-    if (!option.valueName().isEmpty())
-        text += QLatin1Char(' ') + option.valueName();
-    return text;
-}
-
-// QCommandLineParser's complaint in the words of the other checks.
-QString parseError(const QCommandLineParser& parser, const QStringList& arguments)
-{
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        return QStringLiteral("unknown option \"%1%2\"")
-            .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                 unknown.first());
-    // Its other complaint is an option without its value, which can only be the last argument.
-    const QString last = arguments.isEmpty() ? QString() : arguments.last();
-    for (const QCommandLineOption& option : renderOptions()) {
-        if (!option.valueName().isEmpty() && last.startsWith(QLatin1Char('-')) &&
-            option.names().contains(last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1)))
-            return QStringLiteral("%1 needs a value").arg(last);
-    }
-    return parser.errorText();
-}
-
 // A byte string for a message, with every byte outside printable ASCII as \xHH.
 QString escaped(const QByteArray& raw)
 {
@@ -268,34 +237,22 @@ QString escaped(const QByteArray& raw)
 
 QString RenderUsage()
 {
-    QString usage = QStringLiteral(
-        "Usage: quorvel-render [options] --output FILE\n"
-        "       quorvel-render [options] --batch FILE\n"
-        "Draws the Quorvel meter picture, as its copy button makes it, into a file.\n\n");
-    const QList<QCommandLineOption> options = renderOptions();
-    QStringList synopses;
-    for (const QCommandLineOption& option : options)
-        synopses << synopsis(option);
-    qsizetype width = 0;
-    for (const QString& synopsis : synopses)
-        width = std::max(width, synopsis.size());
-    const QString indent(width + 4, QLatin1Char(' '));
-    for (int i = 0; i < options.size(); ++i) {
-        usage += QStringLiteral("  %1  ").arg(synopses[i], -int(width));
-        usage += options[i].description().replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
-        usage += QLatin1Char('\n');
-    }
-    usage +=
-        QStringLiteral(
-            "\nA batch file is CSV (UTF-8, comma-separated, \"quoted\" where a field holds a "
-            "comma,\n"
-            "a quote or a line break). Its first line names the columns after the options:\n"
-            "  %1\n"
-            "Every further line is one picture. A column left out, or a field left empty, takes\n"
-            "the value given on the command line or the option's default; \"\" is an empty text.\n"
-            "Every row is checked before the first picture is written.\n")
-            .arg(pictureOptionNames().join(QLatin1Char(',')));
-    return usage;
+    return QStringLiteral(
+               "Usage: quorvel-render [options] --output FILE\n"
+               "       quorvel-render [options] --batch FILE\n"
+               "Draws the Quorvel meter picture into a file, without a window.\n\n") +
+           optionTable(renderOptions()) +
+           QStringLiteral(
+               "\nA batch file is CSV (UTF-8, comma-separated, \"quoted\" where a field holds a "
+               "comma,\n"
+               "a quote or a line break). Its first line names the columns after the options:\n"
+               "  %1\n"
+               "Every further line is one picture. A column left out, or a field left empty, "
+               "takes\n"
+               "the value given on the command line or the option's default; \"\" is an empty "
+               "text.\n"
+               "Every row is checked before the first picture is written.\n")
+               .arg(pictureOptionNames().join(QLatin1Char(',')));
 }
 
 QStringList pictureOptionNames()
@@ -342,7 +299,7 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(renderOptions());
     if (!parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments))
-        return UsageError{parseError(parser, arguments)};
+        return UsageError{parseError(parser, arguments, renderOptions())};
     if (parser.isSet(QStringLiteral("help")))
         return ShowHelp{};
     if (parser.isSet(QStringLiteral("version")))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "drawing/MeterState.h"
 
 #include <QString>
@@ -23,11 +24,6 @@ struct RenderRequest {
 // The values given for the picture options, by the options' long names ("range", "output").
 using OptionValues = std::map<QString, QString>;
 
-struct ShowHelp {};
-struct ShowVersion {};
-struct UsageError {
-    QString message;
-};
 // One picture per row of a batch file ("-" for standard input); `defaults` are the
 // values the command line gives, for the columns a row leaves out.
 struct RenderBatch {

@@ -1,14 +1,33 @@
 #include "PlatformChoice.h"
 #include "Program.h"
+#include "ProgramArguments.h"
+#include "StandardOutput.h"
 #include "StartFailureNotice.h"
 #include "resources/Version.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // Answered before any display is looked for, so that they work without one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    const app::ProgramCommand command = app::parseProgramArguments(arguments);
+    if (!std::holds_alternative<app::StartWindow>(command)) {
+        // Not for the window: the signal dispositions set here pass on to the programs it starts.
+        app::prepareStandardStreams();
+        if (std::holds_alternative<app::ShowHelp>(command))
+            return app::printAnswer("quorvel", app::programUsage());
+        if (std::holds_alternative<app::ShowVersion>(command))
+            return app::printAnswer("quorvel", QStringLiteral("quorvel " QUORVEL_VERSION));
+        return app::reportError("quorvel", std::get<app::UsageError>(command).message +
+                                               QStringLiteral("; see --help"));
+    }
+
     const app::PlatformChoice platform = app::choosePlatform(app::currentSession());
     if (!platform.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", platform.error.toLocal8Bit().constData());

@@ -1,6 +1,7 @@
 // quorvel-render: the meter picture without a window, for documentation pipelines.
 #include "BatchFile.h"
 #include "BatchRender.h"
+#include "CommandLine.h"
 #include "FontSetup.h"
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
@@ -17,39 +18,9 @@
 
 namespace {
 
-// Control characters of a message, which could end the line or steer the terminal, as \xHH.
-QString printable(const QString& text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
-            shown += QStringLiteral("\\x%1").arg(
-                QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')));
-        else
-            shown += c;
-    }
-    return shown;
-}
-
-void printLine(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
-}
-
 int fail(const QString& message)
 {
-    printLine(stderr, QStringLiteral("quorvel-render: %1").arg(printable(message)));
-    return 1;
-}
-
-// Standard output is checked like any file: a text that cannot be written is an error.
-int show(const QString& text)
-{
-    const QString error = app::writeStandardOutput(text.toLocal8Bit() + '\n');
-    return error.isEmpty() ? 0
-                           : fail(QStringLiteral("cannot write to standard output: %1").arg(error));
+    return app::reportError("quorvel-render", message);
 }
 
 // A batch file's bytes, or why they cannot be read.
@@ -82,9 +53,10 @@ int main(int argc, char** argv)
     app::prepareStandardStreams();
     const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
     if (std::holds_alternative<app::ShowHelp>(command))
-        return show(app::RenderUsage());
+        return app::printAnswer("quorvel-render", app::RenderUsage());
     if (std::holds_alternative<app::ShowVersion>(command))
-        return show(QStringLiteral("quorvel-render " QUORVEL_VERSION));
+        return app::printAnswer("quorvel-render",
+                                QStringLiteral("quorvel-render " QUORVEL_VERSION));
     if (const auto* error = std::get_if<app::UsageError>(&command))
         return fail(error->message + QStringLiteral("; see --help"));
 
@@ -114,7 +86,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", platform::platformForDrawingOnly());
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtFatalMsg)
-            printLine(stderr, message);
+            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     });
     // The arguments are ours alone: Qt sees the program's name and nothing a user typed.
     int qtArgc = 1;

@@ -107,6 +107,7 @@ TEST(RenderArguments, BadInputIsAUsageError)
         {"--size", "33", "--output", "a.png"},
         {"--background", "red", "--output", "a.png"},
         {"--output", "a.gif"},
+        {"--background", "transparent", "--output", "a.bmp"},
         {"--output", "noextension"},
         {"--reading", "1"},
         {"--output"},
