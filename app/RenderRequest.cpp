@@ -1,7 +1,9 @@
 #include "RenderRequest.h"
 
 #include "drawing/RangeTable.h"
+#include "drawing/RangeTexts.h"
 #include "export/PictureFile.h"
+#include "platform/Language.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -12,58 +14,71 @@
 namespace app {
 namespace {
 
+using platform::translated;
+
+// An index, or an entry text in any language the program speaks.
 int rangeIndex(const QString& name)
 {
     bool isNumber = false;
     const int number = name.toInt(&isNumber);
     if (isNumber)
-        return number >= 0 && number < int(drawing::RangeTable.size()) ? number : -2;
-    for (int index = 0; index < int(drawing::RangeTable.size()); ++index) {
-        if (name.compare(QString::fromUtf8(drawing::RangeTable[index].entryText),
-                         Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    return -2;
+        return number >= 0 && number < int(drawing::RangeTable.size()) ? number : -1;
+    return drawing::rangeIndexOfEntryText(name);
 }
 
 QString rangeNames()
 {
-    QStringList names;
-    for (const drawing::Range& range : drawing::RangeTable)
-        names << QString::fromUtf8(range.entryText);
-    return names.join(QStringLiteral(", "));
+    return drawing::rangeEntryTexts().join(QStringLiteral(", "));
+}
+
+QString languageNames()
+{
+    return platform::availableLanguages().join(QStringLiteral(", "));
 }
 
 // Every option quorvel-render takes, in the order the help lists them.
 QList<QCommandLineOption> renderOptions()
 {
     return {
-        {QStringLiteral("reading"), QStringLiteral("the reading on the display (default 0.0000)"),
+        {QStringLiteral("reading"),
+         translated(QT_TRANSLATE_NOOP("Quorvel", "die Anzeige im Display (Vorgabe 0.0000)")),
          QStringLiteral("TEXT")},
         {QStringLiteral("range"),
-         QStringLiteral("%1\n(default: Volt, as the program starts)").arg(rangeNames()),
+         translated(QT_TRANSLATE_NOOP("Quorvel", "%1\n(Vorgabe: %2, wie beim Programmstart)"))
+             .arg(rangeNames(), drawing::rangeEntryText(drawing::InitialKnobRange)),
          QStringLiteral("NAME|0-%1").arg(drawing::RangeTable.size() - 1)},
-        {QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
+        {QStringLiteral("size"),
+         translated(QT_TRANSLATE_NOOP("Quorvel", "die Größe des Bildes in Prozent (Vorgabe 100)")),
          QStringLiteral("100|75|50")},
         {QStringLiteral("background"),
-         QStringLiteral("the colour around the meter (default white);\n"
-                        "transparent leaves it see-through (not at 75 and 50)"),
+         translated(QT_TRANSLATE_NOOP("Quorvel",
+                                      "die Farbe um das Messgerät (Vorgabe white);\n"
+                                      "transparent lässt sie durchsichtig (nicht bei 75 und 50)")),
          QStringLiteral("white|pink|transparent")},
         {QStringLiteral("scale"),
-         QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
-                        "drawn sharp from the vector drawing; its resolution grows\n"
-                        "with it (96 dpi times N), so it prints as large as at 1"),
+         translated(QT_TRANSLATE_NOOP("Quorvel",
+                                      "das 100-%-Bild in N-facher Größe, 1 bis 16 (auch 1.5),\n"
+                                      "scharf aus der Vektorzeichnung; seine Auflösung wächst\n"
+                                      "mit (96 dpi mal N), gedruckt ist es so groß wie bei 1")),
          QStringLiteral("N")},
         {QStringLiteral("dpi"),
-         QStringLiteral("the same for print: the picture at D dpi, 96 to 1536,\n"
-                        "printing as large as the 1:1 picture"),
+         translated(QT_TRANSLATE_NOOP("Quorvel",
+                                      "dasselbe für den Druck: das Bild mit D dpi, 96 bis 1536,\n"
+                                      "gedruckt so groß wie das 1:1-Bild")),
          QStringLiteral("D")},
+        {QStringLiteral("language"),
+         translated(QT_TRANSLATE_NOOP("Quorvel",
+                                      "die Sprache der Texte im Bild und der Meldungen\n"
+                                      "(Vorgabe: die des Desktops, wie im Fenster)")),
+         platform::availableLanguages().join(QLatin1Char('|'))},
         {QStringLiteral("output"),
-         QStringLiteral("a .png or .bmp picture, a .svg or .pdf vector file,\n"
-                        "or - for PNG on standard output"),
-         QStringLiteral("FILE")},
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help")},
-        {QStringLiteral("version"), QStringLiteral("show the version")},
+         translated(QT_TRANSLATE_NOOP("Quorvel",
+                                      "ein .png- oder .bmp-Bild, eine .svg- oder .pdf-Vektordatei\n"
+                                      "oder - für PNG auf die Standardausgabe")),
+         translated(QT_TRANSLATE_NOOP("Quorvel", "DATEI"))},
+        {{QStringLiteral("h"), QStringLiteral("help")},
+         translated(QT_TRANSLATE_NOOP("Quorvel", "diese Hilfe zeigen"))},
+        {QStringLiteral("version"), translated(QT_TRANSLATE_NOOP("Quorvel", "die Version zeigen"))},
     };
 }
 
@@ -84,7 +99,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("unknown option \"%1%2\"")
+        return translated(QT_TRANSLATE_NOOP("Quorvel", "unbekannte Option \"%1%2\""))
             .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
                  unknown.first());
     // Its other complaint is an option without its value, which can only be the last argument.
@@ -92,7 +107,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     for (const QCommandLineOption& option : renderOptions()) {
         if (!option.valueName().isEmpty() && last.startsWith(QLatin1Char('-')) &&
             option.names().contains(last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1)))
-            return QStringLiteral("%1 needs a value").arg(last);
+            return translated(QT_TRANSLATE_NOOP("Quorvel", "%1 braucht einen Wert")).arg(last);
     }
     return parser.errorText();
 }
@@ -116,9 +131,10 @@ QString escaped(const QByteArray& raw)
 
 QString RenderUsage()
 {
-    QString usage = QStringLiteral(
-        "Usage: quorvel-render [options] --output FILE\n"
-        "Draws the Quorvel meter picture, as its copy button makes it, into a file.\n\n");
+    QString usage = translated(QT_TRANSLATE_NOOP(
+        "Quorvel", "Aufruf: quorvel-render [Optionen] --output DATEI\n"
+                   "Zeichnet das Bild des Messgeräts, wie es die Kopier-Schaltfläche macht, in "
+                   "eine Datei.\n\n"));
     const QList<QCommandLineOption> options = renderOptions();
     QStringList synopses;
     for (const QCommandLineOption& option : options)
@@ -140,7 +156,17 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(renderOptions());
-    if (!parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments))
+    const bool parsed = parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments);
+    // Everything after this, the messages included, speaks the chosen language.
+    if (parsed && parser.isSet(QStringLiteral("language"))) {
+        const QString language = parser.value(QStringLiteral("language"));
+        if (!platform::availableLanguages().contains(language))
+            return UsageError{translated(QT_TRANSLATE_NOOP("Quorvel",
+                                                           "unbekannte Sprache \"%1\" (%2)"))
+                                  .arg(language, languageNames())};
+        platform::useLanguage(language);
+    }
+    if (!parsed)
         return UsageError{parseError(parser, arguments)};
     if (parser.isSet(QStringLiteral("help")))
         return ShowHelp{};
@@ -148,20 +174,23 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         return ShowVersion{};
     if (!parser.positionalArguments().isEmpty())
         return UsageError{
-            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first())};
+            translated(QT_TRANSLATE_NOOP("Quorvel", "unerwartetes Argument \"%1\""))
+                .arg(parser.positionalArguments().first())};
 
     RenderRequest request;
+    request.meter.unit = drawing::rangeEntryText(drawing::InitialKnobRange);
     if (parser.isSet(QStringLiteral("reading")))
         request.meter.reading = parser.value(QStringLiteral("reading"));
     if (parser.isSet(QStringLiteral("range"))) {
         const QString value = parser.value(QStringLiteral("range"));
         const int range = rangeIndex(value);
         if (range < 0)
-            return UsageError{QStringLiteral("unknown range \"%1\" (one of %2, or 0 to %3)")
-                                  .arg(value, rangeNames())
-                                  .arg(drawing::RangeTable.size() - 1)};
+            return UsageError{translated(QT_TRANSLATE_NOOP(
+                                  "Quorvel", "unbekannter Bereich \"%1\" (%2 oder 0 bis %3)"))
+                                  .arg(value, rangeNames(),
+                                       QString::number(drawing::RangeTable.size() - 1))};
         request.meter.knob = range;
-        request.meter.unit = QString::fromUtf8(drawing::RangeTable[size_t(range)].entryText);
+        request.meter.unit = drawing::rangeEntryText(range);
     }
     if (parser.isSet(QStringLiteral("size"))) {
         using drawing::PictureSize;
@@ -171,7 +200,9 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         const QString value = parser.value(QStringLiteral("size"));
         const auto size = sizes.find(value);
         if (size == sizes.end())
-            return UsageError{QStringLiteral("unknown size \"%1\" (100, 75 or 50)").arg(value)};
+            return UsageError{
+                translated(QT_TRANSLATE_NOOP("Quorvel", "unbekannte Größe \"%1\" (100, 75 oder 50)"))
+                    .arg(value)};
         request.meter.size = size->second;
     }
     if (parser.isSet(QStringLiteral("background"))) {
@@ -185,13 +216,15 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
             request.meter.background = Background::Transparent;
         else
             return UsageError{
-                QStringLiteral("unknown background \"%1\" (white, pink or transparent)")
+                translated(QT_TRANSLATE_NOOP(
+                    "Quorvel", "unbekannter Hintergrund \"%1\" (white, pink oder transparent)"))
                     .arg(value)};
     }
     const bool hasScale = parser.isSet(QStringLiteral("scale"));
     const bool hasDpi = parser.isSet(QStringLiteral("dpi"));
     if (hasScale && hasDpi)
-        return UsageError{QStringLiteral("give --scale or --dpi, not both")};
+        return UsageError{
+            translated(QT_TRANSLATE_NOOP("Quorvel", "--scale oder --dpi angeben, nicht beide"))};
     if (hasScale || hasDpi) {
         const QString option = hasScale ? QStringLiteral("scale") : QStringLiteral("dpi");
         const QString value = parser.value(option);
@@ -200,30 +233,34 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         const double number = value.toDouble(&isNumber);
         if (!isNumber || !(number >= unit && number <= 16 * unit))
             return UsageError{
-                QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\"")
+                translated(QT_TRANSLATE_NOOP("Quorvel",
+                                             "--%1 nimmt eine Zahl von %2 bis %3, nicht \"%4\""))
                     .arg(option, QString::number(unit), QString::number(16 * unit), value)};
         request.scale = number / unit;
     }
     request.output = parser.value(QStringLiteral("output"));
     if (request.output.isEmpty())
         return UsageError{
-            QStringLiteral("no output file given (--output FILE, or - for standard output)")};
+            translated(QT_TRANSLATE_NOOP("Quorvel", "keine Ausgabedatei angegeben (--output DATEI "
+                                                    "oder - für die Standardausgabe)"))};
     const QByteArray format = request.output == QLatin1String("-")
                                   ? QByteArray("PNG")
                                   : exporting::pictureFormatFor(request.output);
     if (format.isEmpty())
         return UsageError{
-            QStringLiteral("cannot tell the format of \"%1\": use .png, .bmp, .svg or .pdf")
+            translated(QT_TRANSLATE_NOOP("Quorvel", "das Format von \"%1\" ist unbekannt: .png, "
+                                                    ".bmp, .svg oder .pdf verwenden"))
                 .arg(request.output)};
     if (exporting::isVectorFormat(format) && (hasScale || hasDpi))
-        return UsageError{QStringLiteral(
-            "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
+        return UsageError{translated(QT_TRANSLATE_NOOP(
+            "Quorvel",
+            "--scale und --dpi gelten für .png- und .bmp-Bilder; .svg und .pdf haben jede Größe"))};
     const bool drawn = exporting::isVectorFormat(format) || request.scale != 1.0 ||
                        request.meter.background == drawing::Background::Transparent;
     if (drawn && request.meter.size != drawing::PictureSize::Full)
-        return UsageError{QStringLiteral(
-            "--size 75 and 50 are for 1:1 pictures on white or pink; scaled, transparent, "
-            ".svg and .pdf pictures are of the 100 % picture")};
+        return UsageError{translated(QT_TRANSLATE_NOOP(
+            "Quorvel", "--size 75 und 50 gelten für 1:1-Bilder auf white oder pink; vergrößerte, "
+                       "transparente, .svg- und .pdf-Bilder zeigen das 100-%-Bild"))};
     return request;
 }
 
@@ -235,7 +272,9 @@ RenderCommand ParseRenderArguments(int argc, const char* const* argv)
         const QString text = QFile::decodeName(raw);
         if (QFile::encodeName(text) != raw)
             return UsageError{
-                QStringLiteral("\"%1\" is not UTF-8 text (file names and readings must be UTF-8)")
+                translated(QT_TRANSLATE_NOOP(
+                    "Quorvel",
+                    "\"%1\" ist kein UTF-8-Text (Dateinamen und Anzeigen müssen UTF-8 sein)"))
                     .arg(escaped(raw))};
         arguments << text;
     }

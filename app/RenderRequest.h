@@ -27,7 +27,9 @@ struct UsageError {
 
 using RenderCommand = std::variant<RenderRequest, ShowHelp, ShowVersion, UsageError>;
 
-// Reads quorvel-render's arguments (without the program name).
+// Reads quorvel-render's arguments (without the program name). --language switches the program's
+// texts (platform::useLanguage) before anything else is read, so that the unit text and every
+// message are in that language; without it the language in use stays.
 RenderCommand ParseRenderArguments(const QStringList& arguments);
 
 // Reads the program's arguments as the system hands them over, program name first.

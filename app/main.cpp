@@ -1,6 +1,7 @@
 #include "PlatformChoice.h"
 #include "Program.h"
 #include "StartFailureNotice.h"
+#include "platform/Language.h"
 #include "resources/Version.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", platform.error.toLocal8Bit().constData());
         if (!platform.missingPackage.isEmpty()) {
             QCoreApplication core(argc, argv);
+            platform::useLanguage(platform::desktopLanguage());
             app::notifyMissingPackage(platform.missingPackage);
         }
         return 1;

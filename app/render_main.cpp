@@ -4,6 +4,7 @@
 #include "StandardOutput.h"
 #include "drawing/DigitFont.h"
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "resources/Version.h"
 
 #include <QGuiApplication>
@@ -44,7 +45,10 @@ int show(const QString& text)
 {
     const QString error = app::writeStandardOutput(text.toLocal8Bit() + '\n');
     return error.isEmpty() ? 0
-                           : fail(QStringLiteral("cannot write to standard output: %1").arg(error));
+                           : fail(platform::translated(
+                                      QT_TRANSLATE_NOOP("Quorvel", "kann nicht auf die "
+                                                                   "Standardausgabe schreiben: %1"))
+                                      .arg(error));
 }
 
 } // namespace
@@ -52,13 +56,16 @@ int show(const QString& text)
 int main(int argc, char** argv)
 {
     app::prepareStandardStreams();
+    // As the window would speak, unless --language says otherwise.
+    platform::useLanguage(platform::desktopLanguage());
     const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
     if (std::holds_alternative<app::ShowHelp>(command))
         return show(app::RenderUsage());
     if (std::holds_alternative<app::ShowVersion>(command))
         return show(QStringLiteral("quorvel-render " QUORVEL_VERSION));
     if (const auto* error = std::get_if<app::UsageError>(&command))
-        return fail(error->message + QStringLiteral("; see --help"));
+        return fail(error->message +
+                    platform::translated(QT_TRANSLATE_NOOP("Quorvel", "; siehe --help")));
     const auto& request = std::get<app::RenderRequest>(command);
 
     // Draws without any display, and keeps Qt's own chatter out of the output.

@@ -1,5 +1,7 @@
 #include "MeterDescription.h"
 
+#include "platform/Language.h"
+
 namespace drawing {
 
 QString meterDescription(const MeterState& state)
@@ -7,8 +9,8 @@ QString meterDescription(const MeterState& state)
     const QString shown =
         (state.reading.simplified() + QLatin1Char(' ') + state.unit.simplified()).trimmed();
     if (shown.isEmpty())
-        return QStringLiteral("Multimeter zeigt nichts an");
-    return QStringLiteral("Multimeter zeigt ") + shown;
+        return platform::translated(QT_TRANSLATE_NOOP("Quorvel", "Multimeter zeigt nichts an"));
+    return platform::translated(QT_TRANSLATE_NOOP("Quorvel", "Multimeter zeigt %1")).arg(shown);
 }
 
 } // namespace drawing

@@ -42,12 +42,13 @@ struct ControlDefinition {
     const char* name;                // the designer name, also the control's object name
     const char* parent;              // nullptr for the window itself
     QRect geometry;                  // in the parent's client area
-    const char* text = "";           // UTF-8
+    // The texts are UTF-8 and shown in the language in use (platform/Language.h).
+    const char* text = "";
     const char* accessibleName = ""; // what a screen reader calls it; empty: Qt's choice
     const FontDefinition* font = nullptr;
     int options = 0;               // ControlOption flags
     const char* picture = nullptr; // resource path of its picture or glyph
-    std::span<const char* const> items = {};
+    std::span<const char* const> items = {}; // of a ComboBox, translated as the texts
 };
 
 // Makes a control of kind Custom on `parent`.
