@@ -105,9 +105,10 @@ TEST(RenderArguments, UsualOptionFormsAndStrayArguments)
     EXPECT_TRUE(std::holds_alternative<app::ShowHelp>(ParseRenderArguments({"-h"})));
 
     const std::pair<QStringList, const char*> errors[] = {
-        {{"--output", "a.png", "b.png"}, "unexpected argument \"b.png\""},
-        {{"--colour", "pink", "--output", "a.png"}, "unknown option \"--colour\""},
-        {{"--output", "a.png", "--range"}, "--range needs a value"},
+        {{"--output", "a.png", "b.png"}, "unerwartetes Argument \"b.png\""},
+        {{"--colour", "pink", "--output", "a.png"}, "unbekannte Option \"--colour\""},
+        {{"--output", "a.png", "--range"}, "--range braucht einen Wert"},
+        {{"--language", "fr", "--output", "a.png"}, "unbekannte Sprache \"fr\" (de, en)"},
     };
     for (const auto& [arguments, message] : errors) {
         const auto error = ParseRenderArguments(arguments);
