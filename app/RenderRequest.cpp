@@ -67,9 +67,8 @@ QList<QCommandLineOption> renderOptions()
                                       "gedruckt so groß wie das 1:1-Bild")),
          QStringLiteral("D")},
         {QStringLiteral("language"),
-         translated(QT_TRANSLATE_NOOP("Quorvel",
-                                      "die Sprache der Texte im Bild und der Meldungen\n"
-                                      "(Vorgabe: die des Desktops, wie im Fenster)")),
+         translated(QT_TRANSLATE_NOOP("Quorvel", "die Sprache der Texte im Bild und der Meldungen\n"
+                                                 "(Vorgabe: die des Desktops, wie im Fenster)")),
          platform::availableLanguages().join(QLatin1Char('|'))},
         {QStringLiteral("output"),
          translated(QT_TRANSLATE_NOOP("Quorvel",
@@ -161,9 +160,9 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     if (parsed && parser.isSet(QStringLiteral("language"))) {
         const QString language = parser.value(QStringLiteral("language"));
         if (!platform::availableLanguages().contains(language))
-            return UsageError{translated(QT_TRANSLATE_NOOP("Quorvel",
-                                                           "unbekannte Sprache \"%1\" (%2)"))
-                                  .arg(language, languageNames())};
+            return UsageError{
+                translated(QT_TRANSLATE_NOOP("Quorvel", "unbekannte Sprache \"%1\" (%2)"))
+                    .arg(language, languageNames())};
         platform::useLanguage(language);
     }
     if (!parsed)
@@ -173,9 +172,8 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("version")))
         return ShowVersion{};
     if (!parser.positionalArguments().isEmpty())
-        return UsageError{
-            translated(QT_TRANSLATE_NOOP("Quorvel", "unerwartetes Argument \"%1\""))
-                .arg(parser.positionalArguments().first())};
+        return UsageError{translated(QT_TRANSLATE_NOOP("Quorvel", "unerwartetes Argument \"%1\""))
+                              .arg(parser.positionalArguments().first())};
 
     RenderRequest request;
     request.meter.unit = drawing::rangeEntryText(drawing::InitialKnobRange);
@@ -185,10 +183,10 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         const QString value = parser.value(QStringLiteral("range"));
         const int range = rangeIndex(value);
         if (range < 0)
-            return UsageError{translated(QT_TRANSLATE_NOOP(
-                                  "Quorvel", "unbekannter Bereich \"%1\" (%2 oder 0 bis %3)"))
-                                  .arg(value, rangeNames(),
-                                       QString::number(drawing::RangeTable.size() - 1))};
+            return UsageError{
+                translated(
+                    QT_TRANSLATE_NOOP("Quorvel", "unbekannter Bereich \"%1\" (%2 oder 0 bis %3)"))
+                    .arg(value, rangeNames(), QString::number(drawing::RangeTable.size() - 1))};
         request.meter.knob = range;
         request.meter.unit = drawing::rangeEntryText(range);
     }
@@ -201,7 +199,8 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
         const auto size = sizes.find(value);
         if (size == sizes.end())
             return UsageError{
-                translated(QT_TRANSLATE_NOOP("Quorvel", "unbekannte Größe \"%1\" (100, 75 oder 50)"))
+                translated(
+                    QT_TRANSLATE_NOOP("Quorvel", "unbekannte Größe \"%1\" (100, 75 oder 50)"))
                     .arg(value)};
         request.meter.size = size->second;
     }
@@ -216,8 +215,9 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
             request.meter.background = Background::Transparent;
         else
             return UsageError{
-                translated(QT_TRANSLATE_NOOP(
-                    "Quorvel", "unbekannter Hintergrund \"%1\" (white, pink oder transparent)"))
+                translated(
+                    QT_TRANSLATE_NOOP(
+                        "Quorvel", "unbekannter Hintergrund \"%1\" (white, pink oder transparent)"))
                     .arg(value)};
     }
     const bool hasScale = parser.isSet(QStringLiteral("scale"));
@@ -272,9 +272,10 @@ RenderCommand ParseRenderArguments(int argc, const char* const* argv)
         const QString text = QFile::decodeName(raw);
         if (QFile::encodeName(text) != raw)
             return UsageError{
-                translated(QT_TRANSLATE_NOOP(
-                    "Quorvel",
-                    "\"%1\" ist kein UTF-8-Text (Dateinamen und Anzeigen müssen UTF-8 sein)"))
+                translated(
+                    QT_TRANSLATE_NOOP(
+                        "Quorvel",
+                        "\"%1\" ist kein UTF-8-Text (Dateinamen und Anzeigen müssen UTF-8 sein)"))
                     .arg(escaped(raw))};
         arguments << text;
     }

@@ -8,9 +8,10 @@
 namespace drawing {
 
 // One range of the meter: its entry in the range list (German, in the language in use where it
-// is shown), its knob picture's name as asked for (without regard to case) and as stored, the pointer's direction in degrees counter-clockwise
-// from 3 o'clock, and the label printed at that position of the dial, whose text five pixels
-// high has its top-left corner at (labelLeft, labelTop) of the 1:1 picture.
+// is shown), its knob picture's name as asked for (without regard to case) and as stored, the
+// pointer's direction in degrees counter-clockwise from 3 o'clock, and the label printed at that
+// position of the dial, whose text five pixels high has its top-left corner at (labelLeft,
+// labelTop) of the 1:1 picture.
 struct Range {
     const char* entryText;
     const char* resourceName;

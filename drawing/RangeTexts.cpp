@@ -21,7 +21,8 @@ QStringList rangeEntryTexts()
 int rangeIndexOfEntryText(const QString& text)
 {
     for (int index = 0; index < int(RangeTable.size()); ++index) {
-        for (const QString& entry : platform::inEveryLanguage(RangeTable[std::size_t(index)].entryText)) {
+        for (const QString& entry :
+             platform::inEveryLanguage(RangeTable[std::size_t(index)].entryText)) {
             if (text.compare(entry, Qt::CaseInsensitive) == 0)
                 return index;
         }

@@ -37,9 +37,9 @@ QString askFileName(QWidget* parent, const QString& name, const QString& filters
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QString filter = filters.section(QStringLiteral(";;"), 0, 0);
-    const QString path =
-        QFileDialog::getSaveFileName(parent, translated(QT_TRANSLATE_NOOP("Quorvel", "Bild speichern unter")),
-                                     QDir(pictures).filePath(name), filters, &filter);
+    const QString path = QFileDialog::getSaveFileName(
+        parent, translated(QT_TRANSLATE_NOOP("Quorvel", "Bild speichern unter")),
+        QDir(pictures).filePath(name), filters, &filter);
     return withExtension(path, filter.startsWith(QLatin1String("BMP")) ? "BMP" : format);
 }
 
@@ -61,7 +61,8 @@ QString askDrawingWithFileDialog(QWidget* parent, const QByteArray& format, doub
                            translated(QT_TRANSLATE_NOOP("Quorvel", "SVG-Grafik (*.svg)")), format);
     if (format == "PDF")
         return askFileName(parent, QStringLiteral("Quorvel.pdf"),
-                           translated(QT_TRANSLATE_NOOP("Quorvel", "PDF-Dokument (*.pdf)")), format);
+                           translated(QT_TRANSLATE_NOOP("Quorvel", "PDF-Dokument (*.pdf)")),
+                           format);
     return askFileName(parent, QStringLiteral("Quorvel-%1x.png").arg(scale), pictureFilters(),
                        format);
 }
@@ -76,8 +77,8 @@ PictureActions::PictureActions(QWidget* picture, std::function<QImage()> makePic
 {
     menu_->addAction(translated(QT_TRANSLATE_NOOP("Quorvel", "Bild speichern unter…")), this,
                      platform::guarded([this] { SavePictureAs(); }));
-    menu_->addAction(translated(QT_TRANSLATE_NOOP("Quorvel", "In die Zwischenablage kopieren")), this,
-                     platform::guarded(std::move(copy)));
+    menu_->addAction(translated(QT_TRANSLATE_NOOP("Quorvel", "In die Zwischenablage kopieren")),
+                     this, platform::guarded(std::move(copy)));
     picture_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(picture_->mapToGlobal(at)); });

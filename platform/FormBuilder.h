@@ -42,13 +42,13 @@ struct ControlDefinition {
     const char* name;                // the designer name, also the control's object name
     const char* parent;              // nullptr for the window itself
     QRect geometry;                  // in the parent's client area
-    // The texts are UTF-8 and shown in the language in use (platform/Language.h).
-    const char* text = "";
+    const char* text = "";           // UTF-8, shown in the language in use (platform/Language.h)
     const char* accessibleName = ""; // what a screen reader calls it; empty: Qt's choice
     const FontDefinition* font = nullptr;
     int options = 0;               // ControlOption flags
     const char* picture = nullptr; // resource path of its picture or glyph
-    std::span<const char* const> items = {}; // of a ComboBox, translated as the texts
+    // A ComboBox's entries, shown in the language in use as the texts are.
+    std::span<const char* const> items = {};
 };
 
 // Makes a control of kind Custom on `parent`.

@@ -65,7 +65,10 @@ QString expected(const Expected& text)
 class DesktopLanguage : public ::testing::Test {
 protected:
     void SetUp() override { platform::useLanguage(platform::desktopLanguage()); }
-    void TearDown() override { platform::useLanguage(QString::fromLatin1(platform::SourceLanguage)); }
+    void TearDown() override
+    {
+        platform::useLanguage(QString::fromLatin1(platform::SourceLanguage));
+    }
 };
 
 TEST(LanguageChoice, FirstSpokenLanguageOfTheDesktopWins)
@@ -124,11 +127,12 @@ TEST_F(DesktopLanguage, MeterWindowSpeaksIt)
     for (const QAction* action : menu->actions())
         items << action->text();
     EXPECT_EQ(items.join('|'),
-              english() ? "Save Picture As…|Save at Twice the Size…|Save at Four Times the Size…|"
-                          "Save at Eight Times the Size…|Save as SVG…|Save as PDF…||Copy to Clipboard"
-                        : "Bild speichern unter…|In doppelter Größe speichern…|"
-                          "In vierfacher Größe speichern…|In achtfacher Größe speichern…|"
-                          "Als SVG speichern…|Als PDF speichern…||In die Zwischenablage kopieren");
+              english()
+                  ? "Save Picture As…|Save at Twice the Size…|Save at Four Times the Size…|"
+                    "Save at Eight Times the Size…|Save as SVG…|Save as PDF…||Copy to Clipboard"
+                  : "Bild speichern unter…|In doppelter Größe speichern…|"
+                    "In vierfacher Größe speichern…|In achtfacher Größe speichern…|"
+                    "Als SVG speichern…|Als PDF speichern…||In die Zwischenablage kopieren");
 }
 
 TEST_F(DesktopLanguage, AboutDialogSpeaksIt)
@@ -153,7 +157,8 @@ TEST_F(DesktopLanguage, ErrorTextsSpeakIt)
     EXPECT_EQ(platform::translated(
                   QT_TRANSLATE_NOOP("Quorvel", "Die Seite %1 konnte nicht geöffnet werden"))
                   .arg("x"),
-              english() ? "The page x could not be opened" : "Die Seite x konnte nicht geöffnet werden");
+              english() ? "The page x could not be opened"
+                        : "Die Seite x konnte nicht geöffnet werden");
     // Qt's own buttons of the error box follow too.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               english() ? "Cancel" : "Abbrechen");

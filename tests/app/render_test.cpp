@@ -303,9 +303,10 @@ TEST_F(RenderProgram, FailedWritesToStandardOutputAreReported)
         {"closed pipe", [=] { ::dup2(pipeWriteEnd, 1); }, "Broken pipe"},
     };
     for (const auto& output : cases) {
-        for (const QStringList& arguments : {QStringList{"--output", "-"}, {"--help"}}) {
+        for (const QStringList& arguments :
+             {QStringList{"--language", "en", "--output", "-"}, {"--language", "en", "--help"}}) {
             const Rendered result = render(arguments, output.inChild);
-            EXPECT_EQ(result.exitCode, 1) << output.name << " " << arguments[0].toStdString();
+            EXPECT_EQ(result.exitCode, 1) << output.name << " " << arguments[2].toStdString();
             EXPECT_EQ(result.err.toStdString(),
                       "quorvel-render: cannot write to standard output: " +
                           std::string(output.reason) + "\n");
@@ -320,7 +321,11 @@ TEST_F(RenderProgram, FileNamesAreNeverChanged)
     const Rendered utf8 = render({"--output", dir.filePath(QStringLiteral("Messgerät.png"))});
     EXPECT_EQ(utf8.exitCode, 0) << utf8.err.toStdString();
 
+    // Refused before the options are read, so in the desktop's language.
     QProcess shell;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+    english.insert("LANG", "en_US.UTF-8");
+    shell.setProcessEnvironment(english);
     shell.start("sh", {"-c", R"(exec "$0" --output "$1$(printf '\377').png")", QUORVEL_RENDER,
                        dir.filePath("out")});
     ASSERT_TRUE(shell.waitForFinished(30000));
