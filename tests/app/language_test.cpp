@@ -1,10 +1,12 @@
 // The program in the desktop's language: run under several LANG values, each run expects the
 // language QUORVEL_EXPECTED_LANGUAGE names. German must be the texts the program always had.
+#include "ErrorCapture.h"
 #include "about/TFormAbout.h"
 #include "drawing/MeterDescription.h"
 #include "drawing/RangeTexts.h"
 #include "meter/PictureActions.h"
 #include "meter/TForm1.h"
+#include "platform/ErrorBox.h"
 #include "platform/Language.h"
 
 #include <QAbstractButton>
@@ -152,13 +154,21 @@ TEST_F(DesktopLanguage, AboutDialogSpeaksIt)
               english() ? "About Brask Quorvel" : "Über Brask Quorvel");
 }
 
-TEST_F(DesktopLanguage, ErrorTextsSpeakIt)
+TEST_F(DesktopLanguage, ErrorBoxesSpeakIt)
 {
-    EXPECT_EQ(platform::translated(
-                  QT_TRANSLATE_NOOP("Quorvel", "Die Seite %1 konnte nicht geöffnet werden"))
-                  .arg("x"),
-              english() ? "The page x could not be opened"
-                        : "Die Seite x konnte nicht geöffnet werden");
+    // No browser on this platform: the link's page cannot be opened.
+    meter::TForm1 form;
+    about::TFormAbout dialog(&form);
+    dialog.setUrlOpener({});
+    std::vector<QString> errors;
+    {
+        ErrorCapture capture(errors);
+        platform::guarded([&] { dialog.Label2Click(); })();
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              english() ? "The page https://quorvel.example/tools/ could not be opened."
+                        : "Die Seite https://quorvel.example/tools/ konnte nicht geöffnet werden.");
     // Qt's own buttons of the error box follow too.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               english() ? "Cancel" : "Abbrechen");
