@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +137,30 @@ TEST_F(DesktopLanguage, MeterWindowSpeaksIt)
                   : "Bild speichern unter…|In doppelter Größe speichern…|"
                     "In vierfacher Größe speichern…|In achtfacher Größe speichern…|"
                     "Als SVG speichern…|Als PDF speichern…||In die Zwischenablage kopieren");
+}
+
+TEST_F(DesktopLanguage, RangeCompletionFollowsTheEntriesShown)
+{
+    meter::TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* ranges = form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    const struct {
+        const char* typed;
+        const char* german;
+        const char* english;
+    } cases[] = {{"d", "Durchgang", "d"}, {"co", "co", "Continuity"}, {"vo", "Volt", "Volt"}};
+    for (const auto& c : cases) {
+        ranges->setFocus();
+        ranges->lineEdit()->selectAll();
+        QTest::keyClicks(ranges->lineEdit(), c.typed);
+        const QString shown = QString::fromUtf8(english() ? c.english : c.german);
+        EXPECT_EQ(ranges->currentText(), shown) << c.typed;
+        EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Image1"))->accessibleDescription(),
+                  (english() ? "Multimeter shows 0.0000 " : "Multimeter zeigt 0.0000 ") + shown)
+            << c.typed;
+    }
 }
 
 TEST_F(DesktopLanguage, AboutDialogSpeaksIt)
