@@ -1,8 +1,9 @@
 #include "RenderRequest.h"
 
+#include "drawing/Annunciators.h"
 #include "drawing/RangeTable.h"
 #include "drawing/RangeTexts.h"
-#include "export/PictureFile.h"
+#include "export/PictureFormat.h"
 #include "platform/Language.h"
 
 #include <QCommandLineParser>
@@ -10,11 +11,10 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace app {
 namespace {
-
-using platform::translated;
 
 // An index, or an entry text in any language the program speaks.
 int rangeIndex(const QString& name)
@@ -26,59 +26,201 @@ int rangeIndex(const QString& name)
     return drawing::rangeIndexOfEntryText(name);
 }
 
+// Every name --range takes: each range's entry text in every language the program speaks.
 QString rangeNames()
 {
-    return drawing::rangeEntryTexts().join(QStringLiteral(", "));
+    QStringList names;
+    for (const drawing::Range& range : drawing::RangeTable)
+        names << platform::inEveryLanguage(range.entryText);
+    names.removeDuplicates();
+    return names.join(QStringLiteral(", "));
 }
 
-QString languageNames()
+// Checks one option's value and puts it into the request; returns the fault, empty if none.
+using ApplyValue = QString (*)(RenderRequest& request, const QString& value);
+
+// An option that says what to draw or where; each is also a column of a batch file.
+struct PictureOption {
+    QCommandLineOption option;
+    ApplyValue apply;
+};
+
+QString applyReading(RenderRequest& request, const QString& value)
 {
-    return platform::availableLanguages().join(QStringLiteral(", "));
+    request.meter.reading = value;
+    return {};
+}
+
+QString applyRange(RenderRequest& request, const QString& value)
+{
+    const int range = rangeIndex(value);
+    if (range < 0)
+        return QStringLiteral("unknown range \"%1\" (one of %2, or 0 to %3)")
+            .arg(value, rangeNames(), QString::number(drawing::RangeTable.size() - 1));
+    request.meter.knob = range;
+    request.meter.unit = drawing::rangeEntryText(range);
+    return {};
+}
+
+QString applySize(RenderRequest& request, const QString& value)
+{
+    using drawing::PictureSize;
+    static const std::map<QString, PictureSize> sizes = {
+        {"100", PictureSize::Full}, {"75", PictureSize::ThreeQuarters}, {"50", PictureSize::Half}};
+    const auto size = sizes.find(value);
+    if (size == sizes.end())
+        return QStringLiteral("unknown size \"%1\" (100, 75 or 50)").arg(value);
+    request.meter.size = size->second;
+    return {};
+}
+
+QString applyBackground(RenderRequest& request, const QString& value)
+{
+    using drawing::Background;
+    static const std::pair<QLatin1String, Background> backgrounds[] = {
+        {QLatin1String("white"), Background::White},
+        {QLatin1String("pink"), Background::Pink},
+        {QLatin1String("transparent"), Background::Transparent}};
+    for (const auto& [name, background] : backgrounds) {
+        if (value.compare(name, Qt::CaseInsensitive) == 0) {
+            request.meter.background = background;
+            // The copy's clean-up takes the colour of the background button checked.
+            request.meter.cleanupBackground =
+                background == Background::Pink ? Background::Pink : Background::White;
+            return {};
+        }
+    }
+    return QStringLiteral("unknown background \"%1\" (white, pink or transparent)").arg(value);
+}
+
+QString applyAnnunciators(RenderRequest& request, const QString& value)
+{
+    const drawing::AnnunciatorList list = drawing::parseAnnunciators(value);
+    if (!list.error.isEmpty())
+        return list.error;
+    request.meter.annunciators = list.annunciators;
+    return {};
+}
+
+// The scale as a number of `unit`s, 1 to 16 of them.
+QString applyScaleIn(RenderRequest& request, const QString& value, const QString& option,
+                     double unit)
+{
+    bool isNumber = false;
+    const double number = value.toDouble(&isNumber);
+    if (!isNumber || !(number >= unit && number <= 16 * unit))
+        return QStringLiteral("--%1 takes a number from %2 to %3, not \"%4\"")
+            .arg(option, QString::number(unit), QString::number(16 * unit), value);
+    request.scale = number / unit;
+    return {};
+}
+
+QString applyScale(RenderRequest& request, const QString& value)
+{
+    return applyScaleIn(request, value, QStringLiteral("scale"), 1.0);
+}
+
+QString applyDpi(RenderRequest& request, const QString& value)
+{
+    return applyScaleIn(request, value, QStringLiteral("dpi"), 96.0);
+}
+
+QString noOutputGiven()
+{
+    return QStringLiteral("no output file given (--output FILE, or - for standard output)");
+}
+
+QString applyOutput(RenderRequest& request, const QString& value)
+{
+    if (value.isEmpty())
+        return noOutputGiven();
+    if (value != QLatin1String("-") && exporting::pictureFormatFor(value).isEmpty())
+        return QStringLiteral("cannot tell the format of \"%1\": use .png, .bmp, .svg or .pdf")
+            .arg(value);
+    request.output = value;
+    return {};
+}
+
+// The picture options in the order the help lists them, and the order their values are
+// checked in.
+const std::vector<PictureOption>& pictureOptions()
+{
+    static const std::vector<PictureOption> options = {
+        {{QStringLiteral("reading"), QStringLiteral("the reading on the display (default 0.0000)"),
+          QStringLiteral("TEXT")},
+         applyReading},
+        {{QStringLiteral("range"),
+          QStringLiteral("%1\n(default: Volt, as the program starts)").arg(rangeNames()),
+          QStringLiteral("NAME|0-%1").arg(drawing::RangeTable.size() - 1)},
+         applyRange},
+        {{QStringLiteral("size"), QStringLiteral("the picture's size in percent (default 100)"),
+          QStringLiteral("100|75|50")},
+         applySize},
+        {{QStringLiteral("background"),
+          QStringLiteral("the colour around the meter (default white);\n"
+                         "transparent leaves it see-through (not at 75 and 50)"),
+          QStringLiteral("white|pink|transparent")},
+         applyBackground},
+        {{QStringLiteral("annunciators"),
+          QStringLiteral("symbols on the display beside the reading, comma-separated,\n"
+                         "any of %1 (default none)")
+              .arg(drawing::annunciatorChoices()),
+          QStringLiteral("LIST")},
+         applyAnnunciators},
+        {{QStringLiteral("scale"),
+          QStringLiteral("the 100 % picture at N times its size, 1 to 16 (1.5 too),\n"
+                         "drawn sharp from the vector drawing; its resolution grows\n"
+                         "with it (96 dpi times N), so it prints as large as at 1"),
+          QStringLiteral("N")},
+         applyScale},
+        {{QStringLiteral("dpi"),
+          QStringLiteral("the same for print: the picture at D dpi, 96 to 1536,\n"
+                         "printing as large as the 1:1 picture"),
+          QStringLiteral("D")},
+         applyDpi},
+        {{QStringLiteral("output"),
+          QStringLiteral("a .png or .bmp picture, a .svg or .pdf vector file,\n"
+                         "or - for PNG on standard output"),
+          QStringLiteral("FILE")},
+         applyOutput},
+    };
+    return options;
+}
+
+// Checks the given values and puts them into the request; returns the first fault, empty if none.
+QString applyValues(RenderRequest& request, const OptionValues& values)
+{
+    for (const PictureOption& picture : pictureOptions()) {
+        const auto value = values.find(picture.option.names().constFirst());
+        if (value == values.end())
+            continue;
+        if (const QString fault = picture.apply(request, value->second); !fault.isEmpty())
+            return fault;
+    }
+    return {};
 }
 
 // Every option quorvel-render takes, in the order the help lists them.
 QList<QCommandLineOption> renderOptions()
 {
-    return {
-        {QStringLiteral("reading"),
-         translated(QT_TRANSLATE_NOOP("Quorvel", "die Anzeige im Display (Vorgabe 0.0000)")),
-         QStringLiteral("TEXT")},
-        {QStringLiteral("range"),
-         translated(QT_TRANSLATE_NOOP("Quorvel", "%1\n(Vorgabe: %2, wie beim Programmstart)"))
-             .arg(rangeNames(), drawing::rangeEntryText(drawing::InitialKnobRange)),
-         QStringLiteral("NAME|0-%1").arg(drawing::RangeTable.size() - 1)},
-        {QStringLiteral("size"),
-         translated(QT_TRANSLATE_NOOP("Quorvel", "die Größe des Bildes in Prozent (Vorgabe 100)")),
-         QStringLiteral("100|75|50")},
-        {QStringLiteral("background"),
-         translated(QT_TRANSLATE_NOOP("Quorvel",
-                                      "die Farbe um das Messgerät (Vorgabe white);\n"
-                                      "transparent lässt sie durchsichtig (nicht bei 75 und 50)")),
-         QStringLiteral("white|pink|transparent")},
-        {QStringLiteral("scale"),
-         translated(QT_TRANSLATE_NOOP("Quorvel",
-                                      "das 100-%-Bild in N-facher Größe, 1 bis 16 (auch 1.5),\n"
-                                      "scharf aus der Vektorzeichnung; seine Auflösung wächst\n"
-                                      "mit (96 dpi mal N), gedruckt ist es so groß wie bei 1")),
-         QStringLiteral("N")},
-        {QStringLiteral("dpi"),
-         translated(QT_TRANSLATE_NOOP("Quorvel",
-                                      "dasselbe für den Druck: das Bild mit D dpi, 96 bis 1536,\n"
-                                      "gedruckt so groß wie das 1:1-Bild")),
-         QStringLiteral("D")},
-        {QStringLiteral("language"),
-         translated(QT_TRANSLATE_NOOP("Quorvel", "die Sprache der Texte im Bild und der Meldungen\n"
-                                                 "(Vorgabe: die des Desktops, wie im Fenster)")),
-         platform::availableLanguages().join(QLatin1Char('|'))},
-        {QStringLiteral("output"),
-         translated(QT_TRANSLATE_NOOP("Quorvel",
-                                      "ein .png- oder .bmp-Bild, eine .svg- oder .pdf-Vektordatei\n"
-                                      "oder - für PNG auf die Standardausgabe")),
-         translated(QT_TRANSLATE_NOOP("Quorvel", "DATEI"))},
-        {{QStringLiteral("h"), QStringLiteral("help")},
-         translated(QT_TRANSLATE_NOOP("Quorvel", "diese Hilfe zeigen"))},
-        {QStringLiteral("version"), translated(QT_TRANSLATE_NOOP("Quorvel", "die Version zeigen"))},
-    };
+    QList<QCommandLineOption> options;
+    for (const PictureOption& picture : pictureOptions())
+        options << picture.option;
+    options << QCommandLineOption(
+        QStringLiteral("batch"),
+        QStringLiteral("one picture per row of a CSV file (- for standard input);\n"
+                       "see below"),
+        QStringLiteral("FILE"));
+    options << QCommandLineOption(
+        QStringLiteral("language"),
+        QStringLiteral("the language of the unit text: %1\n"
+                       "(default: the desktop's, as the window chooses it)")
+            .arg(platform::availableLanguages().join(QStringLiteral(" or "))),
+        platform::availableLanguages().join(QLatin1Char('|')));
+    options << QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("show this help"));
+    options << QCommandLineOption(QStringLiteral("version"), QStringLiteral("show the version"));
+    return options;
 }
 
 // How the help shows an option: "-h, --help", "--size 100|75|50".
@@ -98,7 +240,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return translated(QT_TRANSLATE_NOOP("Quorvel", "unbekannte Option \"%1%2\""))
+        return QStringLiteral("unknown option \"%1%2\"")
             .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
                  unknown.first());
     // Its other complaint is an option without its value, which can only be the last argument.
@@ -106,7 +248,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
     for (const QCommandLineOption& option : renderOptions()) {
         if (!option.valueName().isEmpty() && last.startsWith(QLatin1Char('-')) &&
             option.names().contains(last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1)))
-            return translated(QT_TRANSLATE_NOOP("Quorvel", "%1 braucht einen Wert")).arg(last);
+            return QStringLiteral("%1 needs a value").arg(last);
     }
     return parser.errorText();
 }
@@ -130,10 +272,10 @@ QString escaped(const QByteArray& raw)
 
 QString RenderUsage()
 {
-    QString usage = translated(QT_TRANSLATE_NOOP(
-        "Quorvel", "Aufruf: quorvel-render [Optionen] --output DATEI\n"
-                   "Zeichnet das Bild des Messgeräts, wie es die Kopier-Schaltfläche macht, in "
-                   "eine Datei.\n\n"));
+    QString usage = QStringLiteral(
+        "Usage: quorvel-render [options] --output FILE\n"
+        "       quorvel-render [options] --batch FILE\n"
+        "Draws the Quorvel meter picture, as its copy button makes it, into a file.\n\n");
     const QList<QCommandLineOption> options = renderOptions();
     QStringList synopses;
     for (const QCommandLineOption& option : options)
@@ -147,7 +289,53 @@ QString RenderUsage()
         usage += options[i].description().replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
         usage += QLatin1Char('\n');
     }
+    usage +=
+        QStringLiteral(
+            "\nA batch file is CSV (UTF-8, comma-separated, \"quoted\" where a field holds a "
+            "comma,\n"
+            "a quote or a line break). Its first line names the columns after the options:\n"
+            "  %1\n"
+            "Every further line is one picture. A column left out, or a field left empty, takes\n"
+            "the value given on the command line or the option's default; \"\" is an empty text.\n"
+            "Every row is checked before the first picture is written.\n")
+            .arg(pictureOptionNames().join(QLatin1Char(',')));
     return usage;
+}
+
+QStringList pictureOptionNames()
+{
+    QStringList names;
+    for (const PictureOption& picture : pictureOptions())
+        names << picture.option.names().constFirst();
+    return names;
+}
+
+std::variant<RenderRequest, UsageError> requestFromOptions(const OptionValues& values)
+{
+    const bool hasScale = values.contains(QStringLiteral("scale"));
+    const bool hasDpi = values.contains(QStringLiteral("dpi"));
+    if (hasScale && hasDpi)
+        return UsageError{QStringLiteral("give --scale or --dpi, not both")};
+    RenderRequest request;
+    request.meter.unit = drawing::rangeEntryText(drawing::InitialKnobRange);
+    if (const QString fault = applyValues(request, values); !fault.isEmpty())
+        return UsageError{fault};
+    if (request.output.isEmpty())
+        return UsageError{noOutputGiven()};
+
+    const QByteArray format = request.output == QLatin1String("-")
+                                  ? QByteArray("PNG")
+                                  : exporting::pictureFormatFor(request.output);
+    if (exporting::isVectorFormat(format) && (hasScale || hasDpi))
+        return UsageError{QStringLiteral(
+            "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};
+    const bool drawn = exporting::isVectorFormat(format) || request.scale != 1.0 ||
+                       request.meter.background == drawing::Background::Transparent;
+    if (drawn && request.meter.size != drawing::PictureSize::Full)
+        return UsageError{QStringLiteral(
+            "--size 75 and 50 are for 1:1 pictures on white or pink; scaled, transparent, "
+            ".svg and .pdf pictures are of the 100 % picture")};
+    return request;
 }
 
 RenderCommand ParseRenderArguments(const QStringList& arguments)
@@ -156,13 +344,13 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(renderOptions());
     const bool parsed = parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments);
-    // Everything after this, the messages included, speaks the chosen language.
+    // The unit texts of everything after this are in the chosen language.
     if (parsed && parser.isSet(QStringLiteral("language"))) {
         const QString language = parser.value(QStringLiteral("language"));
         if (!platform::availableLanguages().contains(language))
             return UsageError{
-                translated(QT_TRANSLATE_NOOP("Quorvel", "unbekannte Sprache \"%1\" (%2)"))
-                    .arg(language, languageNames())};
+                QStringLiteral("unknown language \"%1\" (%2)")
+                    .arg(language, platform::availableLanguages().join(QStringLiteral(" or ")))};
         platform::useLanguage(language);
     }
     if (!parsed)
@@ -172,96 +360,34 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("version")))
         return ShowVersion{};
     if (!parser.positionalArguments().isEmpty())
-        return UsageError{translated(QT_TRANSLATE_NOOP("Quorvel", "unerwartetes Argument \"%1\""))
-                              .arg(parser.positionalArguments().first())};
+        return UsageError{
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first())};
 
-    RenderRequest request;
-    request.meter.unit = drawing::rangeEntryText(drawing::InitialKnobRange);
-    if (parser.isSet(QStringLiteral("reading")))
-        request.meter.reading = parser.value(QStringLiteral("reading"));
-    if (parser.isSet(QStringLiteral("range"))) {
-        const QString value = parser.value(QStringLiteral("range"));
-        const int range = rangeIndex(value);
-        if (range < 0)
-            return UsageError{
-                translated(
-                    QT_TRANSLATE_NOOP("Quorvel", "unbekannter Bereich \"%1\" (%2 oder 0 bis %3)"))
-                    .arg(value, rangeNames(), QString::number(drawing::RangeTable.size() - 1))};
-        request.meter.knob = range;
-        request.meter.unit = drawing::rangeEntryText(range);
+    OptionValues values;
+    for (const QString& name : pictureOptionNames()) {
+        if (parser.isSet(name))
+            values[name] = parser.value(name);
     }
-    if (parser.isSet(QStringLiteral("size"))) {
-        using drawing::PictureSize;
-        static const std::map<QString, PictureSize> sizes = {{"100", PictureSize::Full},
-                                                             {"75", PictureSize::ThreeQuarters},
-                                                             {"50", PictureSize::Half}};
-        const QString value = parser.value(QStringLiteral("size"));
-        const auto size = sizes.find(value);
-        if (size == sizes.end())
-            return UsageError{
-                translated(
-                    QT_TRANSLATE_NOOP("Quorvel", "unbekannte Größe \"%1\" (100, 75 oder 50)"))
-                    .arg(value)};
-        request.meter.size = size->second;
+    if (!parser.isSet(QStringLiteral("batch"))) {
+        auto request = requestFromOptions(values);
+        if (auto* error = std::get_if<UsageError>(&request))
+            return *error;
+        return std::get<RenderRequest>(request);
     }
-    if (parser.isSet(QStringLiteral("background"))) {
-        using drawing::Background;
-        const QString value = parser.value(QStringLiteral("background"));
-        if (value.compare(QLatin1String("white"), Qt::CaseInsensitive) == 0)
-            request.meter.background = Background::White;
-        else if (value.compare(QLatin1String("pink"), Qt::CaseInsensitive) == 0)
-            request.meter.background = request.meter.cleanupBackground = Background::Pink;
-        else if (value.compare(QLatin1String("transparent"), Qt::CaseInsensitive) == 0)
-            request.meter.background = Background::Transparent;
-        else
-            return UsageError{
-                translated(
-                    QT_TRANSLATE_NOOP(
-                        "Quorvel", "unbekannter Hintergrund \"%1\" (white, pink oder transparent)"))
-                    .arg(value)};
-    }
-    const bool hasScale = parser.isSet(QStringLiteral("scale"));
-    const bool hasDpi = parser.isSet(QStringLiteral("dpi"));
-    if (hasScale && hasDpi)
+
+    // The rows check how the values combine; each value is checked here already.
+    RenderBatch batch{parser.value(QStringLiteral("batch")), values};
+    if (batch.file.isEmpty())
+        return UsageError{QStringLiteral("--batch needs a file, or - for standard input")};
+    if (values.contains(QStringLiteral("output")))
         return UsageError{
-            translated(QT_TRANSLATE_NOOP("Quorvel", "--scale oder --dpi angeben, nicht beide"))};
-    if (hasScale || hasDpi) {
-        const QString option = hasScale ? QStringLiteral("scale") : QStringLiteral("dpi");
-        const QString value = parser.value(option);
-        const double unit = hasScale ? 1.0 : 96.0;
-        bool isNumber = false;
-        const double number = value.toDouble(&isNumber);
-        if (!isNumber || !(number >= unit && number <= 16 * unit))
-            return UsageError{
-                translated(QT_TRANSLATE_NOOP("Quorvel",
-                                             "--%1 nimmt eine Zahl von %2 bis %3, nicht \"%4\""))
-                    .arg(option, QString::number(unit), QString::number(16 * unit), value)};
-        request.scale = number / unit;
-    }
-    request.output = parser.value(QStringLiteral("output"));
-    if (request.output.isEmpty())
-        return UsageError{
-            translated(QT_TRANSLATE_NOOP("Quorvel", "keine Ausgabedatei angegeben (--output DATEI "
-                                                    "oder - für die Standardausgabe)"))};
-    const QByteArray format = request.output == QLatin1String("-")
-                                  ? QByteArray("PNG")
-                                  : exporting::pictureFormatFor(request.output);
-    if (format.isEmpty())
-        return UsageError{
-            translated(QT_TRANSLATE_NOOP("Quorvel", "das Format von \"%1\" ist unbekannt: .png, "
-                                                    ".bmp, .svg oder .pdf verwenden"))
-                .arg(request.output)};
-    if (exporting::isVectorFormat(format) && (hasScale || hasDpi))
-        return UsageError{translated(QT_TRANSLATE_NOOP(
-            "Quorvel",
-            "--scale und --dpi gelten für .png- und .bmp-Bilder; .svg und .pdf haben jede Größe"))};
-    const bool drawn = exporting::isVectorFormat(format) || request.scale != 1.0 ||
-                       request.meter.background == drawing::Background::Transparent;
-    if (drawn && request.meter.size != drawing::PictureSize::Full)
-        return UsageError{translated(QT_TRANSLATE_NOOP(
-            "Quorvel", "--size 75 und 50 gelten für 1:1-Bilder auf white oder pink; vergrößerte, "
-                       "transparente, .svg- und .pdf-Bilder zeigen das 100-%-Bild"))};
-    return request;
+            QStringLiteral("--batch takes the file names from its output column, not --output")};
+    if (values.contains(QStringLiteral("scale")) && values.contains(QStringLiteral("dpi")))
+        return UsageError{QStringLiteral("give --scale or --dpi, not both")};
+    RenderRequest scratch;
+    if (const QString fault = applyValues(scratch, values); !fault.isEmpty())
+        return UsageError{fault};
+    return batch;
 }
 
 RenderCommand ParseRenderArguments(int argc, const char* const* argv)
@@ -272,10 +398,7 @@ RenderCommand ParseRenderArguments(int argc, const char* const* argv)
         const QString text = QFile::decodeName(raw);
         if (QFile::encodeName(text) != raw)
             return UsageError{
-                translated(
-                    QT_TRANSLATE_NOOP(
-                        "Quorvel",
-                        "\"%1\" ist kein UTF-8-Text (Dateinamen und Anzeigen müssen UTF-8 sein)"))
+                QStringLiteral("\"%1\" is not UTF-8 text (file names and readings must be UTF-8)")
                     .arg(escaped(raw))};
         arguments << text;
     }

@@ -1,4 +1,7 @@
 // quorvel-render: the meter picture without a window, for documentation pipelines.
+#include "BatchFile.h"
+#include "BatchRender.h"
+#include "FontSetup.h"
 #include "MeterRenderer.h"
 #include "RenderRequest.h"
 #include "StandardOutput.h"
@@ -7,6 +10,7 @@
 #include "platform/Language.h"
 #include "resources/Version.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -45,10 +49,30 @@ int show(const QString& text)
 {
     const QString error = app::writeStandardOutput(text.toLocal8Bit() + '\n');
     return error.isEmpty() ? 0
-                           : fail(platform::translated(
-                                      QT_TRANSLATE_NOOP("Quorvel", "kann nicht auf die "
-                                                                   "Standardausgabe schreiben: %1"))
-                                      .arg(error));
+                           : fail(QStringLiteral("cannot write to standard output: %1").arg(error));
+}
+
+// A batch file's bytes, or why they cannot be read.
+std::variant<QByteArray, QString> readBatchBytes(const QString& name)
+{
+    QFile file(name);
+    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : file.open(QIODevice::ReadOnly);
+    if (!opened)
+        return file.errorString();
+    constexpr qint64 MaxBytes = qint64(64) << 20;
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (bytes.size() > MaxBytes)
+        return QStringLiteral("larger than 64 MiB");
+    return bytes;
+}
+
+QString batchName(const QString& file)
+{
+    return file == QLatin1String("-") ? QStringLiteral("standard input")
+                                      : QStringLiteral("\"%1\"").arg(file);
 }
 
 } // namespace
@@ -64,9 +88,29 @@ int main(int argc, char** argv)
     if (std::holds_alternative<app::ShowVersion>(command))
         return show(QStringLiteral("quorvel-render " QUORVEL_VERSION));
     if (const auto* error = std::get_if<app::UsageError>(&command))
-        return fail(error->message +
-                    platform::translated(QT_TRANSLATE_NOOP("Quorvel", "; siehe --help")));
-    const auto& request = std::get<app::RenderRequest>(command);
+        return fail(error->message + QStringLiteral("; see --help"));
+
+    // A batch is read and checked whole before anything is drawn.
+    std::vector<app::BatchPicture> batch;
+    const auto* batchCommand = std::get_if<app::RenderBatch>(&command);
+    if (batchCommand) {
+        const QString name = batchName(batchCommand->file);
+        const auto bytes = readBatchBytes(batchCommand->file);
+        if (const auto* error = std::get_if<QString>(&bytes))
+            return fail(QStringLiteral("cannot read %1: %2").arg(name, *error));
+        auto pictures = app::readBatchFile(std::get<QByteArray>(bytes), batchCommand->defaults);
+        if (const auto* error = std::get_if<app::BatchError>(&pictures))
+            return fail(
+                QStringLiteral("%1, line %2: %3").arg(name).arg(error->line).arg(error->message));
+        batch = std::move(std::get<std::vector<app::BatchPicture>>(pictures));
+    }
+
+    QStringList readings;
+    for (const app::BatchPicture& picture : batch)
+        readings << picture.request.meter.reading;
+    if (!batchCommand)
+        readings << std::get<app::RenderRequest>(command).meter.reading;
+    app::useOwnFontConfigurationFor(readings);
 
     // Draws without any display, and keeps Qt's own chatter out of the output.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -78,16 +122,27 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication application(qtArgc, qtArgv);
+    // With the platform plugin loaded, Qt needs no other plugin: PNG, BMP, SVG and PDF are
+    // Qt's own. Without this, the first picture read loads every image format plugin to ask
+    // it about BMP, and an installed plugin could take over a format.
+    QCoreApplication::setLibraryPaths({});
 
     QByteArray file;
     try {
         drawing::registerEmbeddedDigitFont();
-        file = app::renderMeterFile(request);
+        if (!batchCommand)
+            file = app::renderMeterFile(std::get<app::RenderRequest>(command));
     } catch (const platform::Error& error) {
         return fail(platform::errorBoxText(error.message()));
     } catch (const std::exception& error) {
         return fail(platform::errorBoxText(QString::fromLocal8Bit(error.what())));
     }
-    const QString writeError = app::writeMeterFile(file, request);
+    if (batchCommand) {
+        const QString error = app::writeBatch(batch);
+        return error.isEmpty()
+                   ? 0
+                   : fail(QStringLiteral("%1, %2").arg(batchName(batchCommand->file), error));
+    }
+    const QString writeError = app::writeMeterFile(file, std::get<app::RenderRequest>(command));
     return writeError.isEmpty() ? 0 : fail(writeError);
 }

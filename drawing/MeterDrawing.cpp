@@ -1,8 +1,11 @@
 #include "MeterDrawing.h"
 
+#include "AnnunciatorDrawing.h"
 #include "BodyDrawing.h"
+#include "Colour.h"
 #include "DisplayTextDrawing.h"
 #include "KnobDrawing.h"
+#include "Palette.h"
 
 #include <QPainter>
 #include <QThread>
@@ -17,12 +20,14 @@ namespace {
 
 constexpr QPainter::RenderHints Smooth = QPainter::Antialiasing;
 
-// What changes with the window's state: the knob and the two texts.
+// What changes with the window's state: the knob, the two texts and the display's symbols.
 void drawSettings(QPainter& painter, const MeterScene& scene)
 {
     drawKnob(painter, scene.knob);
     for (const DisplayText* text : {&scene.reading, &scene.unit})
         painter.fillPath(displayTextPath(*text), text->colour);
+    if (scene.annunciators)
+        painter.fillPath(annunciatorPath(scene.annunciators), toQColor(palette::Segment));
 }
 
 void scaleToPicture(QPainter& painter, QSize size)
@@ -58,7 +63,9 @@ QImage paintBody(double scale)
     return body;
 }
 
-QImage paintMeter(const MeterScene& scene, double scale, const QImage& body)
+// Takes the body by value so that a body painted for this picture alone is gone before the
+// conversion; with the conversion in place, a large picture needs two buffers, not three.
+QImage paintMeter(const MeterScene& scene, double scale, QImage body)
 {
     QImage picture(body.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(scene.background.alpha() > 0 ? scene.background : QColor(Qt::transparent));
@@ -69,8 +76,9 @@ QImage paintMeter(const MeterScene& scene, double scale, const QImage& body)
         scaleToPicture(painter, body.size());
         drawSettings(painter, scene);
     }
-    picture = picture.convertToFormat(scene.background.alpha() == 255 ? QImage::Format_RGB32
-                                                                      : QImage::Format_ARGB32);
+    body = QImage();
+    picture = std::move(picture).convertToFormat(
+        scene.background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     // The same physical size at every scale: the 1:1 picture is 96 dpi.
     const int dotsPerMetre = int(std::lround(96 * scale / 0.0254));
     picture.setDotsPerMeterX(dotsPerMetre);

@@ -1,5 +1,6 @@
 #include "MeterPainter.h"
 
+#include "AnnunciatorDrawing.h"
 #include "DisplayLayout.h"
 #include "MeterDrawing.h"
 #include "RangeTable.h"
@@ -83,6 +84,7 @@ QImage pixelPicture(const MeterState& state)
         painter.drawImage(resources::KnobBox.left, resources::KnobBox.top, knobPicture(state.knob));
         drawDisplayText(painter, ReadingSlot, state.reading);
         drawDisplayText(painter, UnitSlot, state.unit);
+        drawAnnunciatorPixels(painter, state.annunciators);
     }
     return clear ? withClearOutline(picture) : picture;
 }
@@ -98,6 +100,7 @@ MeterScene sceneFor(const MeterState& state)
     scene.reading = text(ReadingSlot, state.reading);
     scene.unit = text(UnitSlot, state.unit);
     scene.background = backgroundColour(state.background);
+    scene.annunciators = state.annunciators;
     return scene;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Annunciators.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -26,6 +28,8 @@ struct MeterScene {
     DisplayText unit;
     // Shows outside the casing; transparent leaves it see-through.
     QColor background = Qt::white;
+    // The symbols shown beside the reading.
+    Annunciators annunciators;
 
     bool operator==(const MeterScene&) const = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/Annunciators.h"
+
 #include <QColor>
 #include <QString>
 
@@ -25,6 +27,8 @@ struct MeterState {
     // The colour that the 75 % and 50 % copies paint their clean-up pixels with: that of the
     // background button checked when the copy is made, white while neither is.
     Background cleanupBackground = Background::White;
+    // The symbols the display shows beside the reading; not saved, like the reading.
+    Annunciators annunciators;
 
     bool operator==(const MeterState&) const = default;
 };

@@ -28,5 +28,7 @@ inline constexpr Rgb PlugBlack{36, 36, 40};
 inline constexpr Rgb PlugRed{200, 34, 30};
 inline constexpr Rgb LeadBlack{34, 34, 37};
 inline constexpr Rgb LeadRed{186, 30, 26};
+// The display's segments: the symbols beside the reading, as black as the reading itself.
+inline constexpr Rgb Segment{0, 0, 0};
 
 } // namespace drawing::palette

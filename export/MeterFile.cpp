@@ -1,5 +1,6 @@
 #include "MeterFile.h"
 
+#include "DrawnPng.h"
 #include "MeterExport.h"
 #include "PictureFile.h"
 #include "drawing/MeterDrawing.h"
@@ -23,10 +24,8 @@ QByteArray encodeMeterFile(const drawing::MeterState& state, const QByteArray& f
     }
     if (scale == 1.0)
         return encodePicture(copyPicture(state), format);
-    // Zlib's fastest level: a large picture is written several times faster, for a
-    // file a fifth larger.
-    constexpr int FastPng = 80;
-    return encodePicture(drawing::renderMeter(drawing::sceneFor(state), scale), format, FastPng);
+    const QImage picture = drawing::renderMeter(drawing::sceneFor(state), scale);
+    return format == "PNG" ? encodeDrawnPng(picture) : encodePicture(picture, format);
 }
 
 } // namespace exporting

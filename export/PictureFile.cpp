@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QMimeData>
 #include <QSaveFile>
@@ -16,25 +15,6 @@
 #include <unistd.h>
 
 namespace exporting {
-
-QByteArray pictureFormatFor(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return "PNG";
-    if (suffix == QLatin1String("bmp"))
-        return "BMP";
-    if (suffix == QLatin1String("svg"))
-        return "SVG";
-    if (suffix == QLatin1String("pdf"))
-        return "PDF";
-    return {};
-}
-
-bool isVectorFormat(const QByteArray& format)
-{
-    return format == "SVG" || format == "PDF";
-}
 
 QByteArray encodePicture(const QImage& picture, const QByteArray& format, int quality)
 {

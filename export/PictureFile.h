@@ -1,18 +1,13 @@
 #pragma once
 
+#include "export/PictureFormat.h"
+
 #include <QImage>
 #include <QString>
 
 class QMimeData;
 
 namespace exporting {
-
-// The picture format a file name asks for by its extension: "PNG", "BMP", the
-// vector formats "SVG" and "PDF", or empty.
-QByteArray pictureFormatFor(const QString& path);
-
-// Whether the format is a vector format, which the meter drawing writes itself.
-bool isVectorFormat(const QByteArray& format);
 
 // The picture encoded as "PNG" or "BMP" with the writer's `quality` (for PNG, 100 stores without
 // compression and -1 is zlib's usual level). Throws platform::Error on failure.

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 
 namespace meter {
@@ -109,6 +110,32 @@ void PictureActions::offerDrawing(std::function<drawing::MeterState()> meter)
     add(translated(QT_TRANSLATE_NOOP("Quorvel", "Als SVG speichern…")), "SVG", 1);
     add(translated(QT_TRANSLATE_NOOP("Quorvel", "Als PDF speichern…")), "PDF", 1);
     menu_->insertSeparator(copy);
+}
+
+void PictureActions::offerAnnunciators(std::function<drawing::Annunciators()> shown,
+                                       std::function<void(drawing::Annunciators)> show)
+{
+    menu_->addSeparator();
+    annunciatorMenu_ = menu_->addMenu(QStringLiteral("Anzeige"));
+    for (const drawing::AnnunciatorSymbol& symbol : drawing::AnnunciatorTable) {
+        QAction* entry = annunciatorMenu_->addAction(QString::fromUtf8(symbol.label));
+        entry->setCheckable(true);
+        const drawing::Annunciator flag = symbol.flag;
+        connect(entry, &QAction::toggled, this, platform::guarded([shown, show, flag, entry] {
+                    drawing::Annunciators annunciators = shown();
+                    annunciators.setFlag(flag, entry->isChecked());
+                    show(annunciators);
+                }));
+    }
+    // The entries show what the picture shows whenever the menu opens.
+    connect(annunciatorMenu_, &QMenu::aboutToShow, this, [this, shown] {
+        const drawing::Annunciators annunciators = shown();
+        const QList<QAction*> entries = annunciatorMenu_->actions();
+        for (int i = 0; i < entries.size(); ++i) {
+            const QSignalBlocker quiet(entries[i]);
+            entries[i]->setChecked(annunciators.testFlag(drawing::AnnunciatorTable[i].flag));
+        }
+    });
 }
 
 void PictureActions::SaveDrawingAs(const QByteArray& format, double scale)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/Annunciators.h"
 #include "drawing/MeterState.h"
 #include "meter/DragFolder.h"
 
@@ -33,6 +34,13 @@ public:
     // `meter` gives what the window shows.
     void offerDrawing(std::function<drawing::MeterState()> meter);
 
+    // Adds the submenu "Anzeige" with a checkable entry per display symbol. `shown` gives the
+    // symbols the picture shows; `show` is called with the new set when an entry is toggled.
+    void offerAnnunciators(std::function<drawing::Annunciators()> shown,
+                           std::function<void(drawing::Annunciators)> show);
+
+    QMenu* annunciatorMenu() const { return annunciatorMenu_; }
+
     // Asks for a file name and saves the drawing there: "PNG" at `scale` (or BMP,
     // by the name's extension), "SVG" or "PDF". Cancelling does nothing.
     void SaveDrawingAs(const QByteArray& format, double scale);
@@ -56,6 +64,7 @@ private:
     std::function<QImage()> makePicture_;
     std::function<drawing::MeterState()> meter_;
     QMenu* menu_;
+    QMenu* annunciatorMenu_ = nullptr;
     QPoint pressedAt_;
     bool pressed_ = false;
     DragFolder dragFolder_;

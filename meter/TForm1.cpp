@@ -103,6 +103,9 @@ void TForm1::connectHandlers()
     pictureActions = new PictureActions(
         Image1, [this] { return ExportPicture(); }, [this] { Button1Click(); });
     pictureActions->offerDrawing([this] { return meter_; });
+    pictureActions->offerAnnunciators(
+        [this] { return meter_.annunciators; },
+        [this](drawing::Annunciators shown) { showAnnunciators(shown); });
     using platform::guarded;
     connect(Edit1, &QLineEdit::textChanged, this, guarded([this] { Edit1Change(); }));
     connect(ComboBox1, &platform::ComboBox::changed, this, guarded([this] { ComboBox1Change(); }));
@@ -186,6 +189,12 @@ void TForm1::showMeter()
     StaticText2->setText(meter_.unit);
     Shape1->setBrushColor(drawing::backgroundColour(meter_.background));
     Image1->setAccessibleDescription(drawing::meterDescription(meter_));
+}
+
+void TForm1::showAnnunciators(drawing::Annunciators annunciators)
+{
+    meter_.annunciators = annunciators;
+    showMeter();
 }
 
 void TForm1::Button2Click()

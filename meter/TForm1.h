@@ -55,6 +55,9 @@ public:
     void RadioButton5Click();
     void Button1Click();
 
+    // Shows the symbols beside the reading, as the picture menu's entries do.
+    void showAnnunciators(drawing::Annunciators annunciators);
+
     // The meter picture as the copy button puts it on the clipboard: the size and
     // background of the current choices.
     QImage ExportPicture() const;

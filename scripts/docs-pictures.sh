@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Redraws the pictures in docs/: the window on white and on pink, and the three
-# sizes of the copy, the 4× picture and the SVG. Needs a built tree (build/) and
-# xvfb-run.
+# Redraws the pictures in docs/: the window on white and on pink, the three sizes
+# of the copy, the 4× picture, the SVG and the display symbols. Needs a built tree
+# (build/) and xvfb-run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,3 +27,9 @@ done
 # The 100 % picture from the vector drawing: four times as large, and as SVG.
 build/app/quorvel-render --reading 12.34 --range Volt --scale 4 --output docs/meter-4x.png
 build/app/quorvel-render --reading 12.34 --range Volt --background transparent --output docs/meter.svg
+
+# The display's symbols, at 1:1 and four times as large.
+build/app/quorvel-render --reading 12.5 --range Volt --annunciators ac,auto,hold,battery \
+    --output docs/symbols-100.png
+build/app/quorvel-render --reading 0.327 --range mA --annunciators dc,rel,max --scale 4 \
+    --output docs/symbols-4x.png

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make ccache
     qt6-base-dev qt6-svg-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
+    libpng-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     python3-fonttools
     xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
     dbus dbus-daemon at-spi2-core python3-pyatspi

@@ -8,10 +8,10 @@ median CPU milliseconds per process as a Markdown table.
 """
 import argparse
 import os
-import resource
 import statistics
 import subprocess
 import tempfile
+import time
 
 CASES = [
     ("1× PNG", ["--scale", "1"], "png"),
@@ -22,11 +22,24 @@ CASES = [
 READING = ["--reading", "-1.999", "--range", "kOhm"]
 
 
+def measure(command, cwd=None, stdin=None):
+    """CPU seconds (user + system, the process's children included), peak resident kB and
+    wall seconds of one run of `command`, with `stdin` as its standard input."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, cwd=cwd, stdout=subprocess.DEVNULL,
+                               stdin=subprocess.DEVNULL if stdin is None else subprocess.PIPE)
+    if stdin is not None:
+        process.stdin.write(stdin)
+        process.stdin.close()
+    _, status, usage = os.wait4(process.pid, 0)
+    wall = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise SystemExit(f"failed: {' '.join(command)}")
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss, wall
+
+
 def cpu_ms(command):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return 1000 * (after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
+    return 1000 * measure(command)[0]
 
 
 def main():

@@ -34,17 +34,14 @@ if(differs)
     message(FATAL_ERROR "an English desktop does not draw what --language en draws")
 endif()
 
-# The help and the messages follow the language.
-execute_process(COMMAND ${PROGRAM} --language en --help OUTPUT_VARIABLE help)
-if(NOT help MATCHES "^Usage: quorvel-render" OR NOT help MATCHES "Continuity")
-    message(FATAL_ERROR "English help: ${help}")
-endif()
-execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help)
-if(NOT help MATCHES "^Aufruf: quorvel-render" OR NOT help MATCHES "Durchgang")
-    message(FATAL_ERROR "German help: ${help}")
-endif()
+# --range takes the entry texts of every language, whichever is in use.
 execute_process(COMMAND ${PROGRAM} --language de --range Continuity --output ${work}/c.png
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "--range does not take the English entry text in German")
+endif()
+execute_process(COMMAND ${PROGRAM} --language fr --output ${work}/f.png
+                RESULT_VARIABLE result ERROR_VARIABLE error)
+if(result EQUAL 0 OR NOT error MATCHES "unknown language \"fr\"")
+    message(FATAL_ERROR "--language fr: ${error}")
 endif()

@@ -29,14 +29,17 @@ struct Rendered {
     QString err;
 };
 
-// Runs quorvel-render; `inChild` runs in the child before it starts, to set up its
-// standard output (only system calls there).
-Rendered render(const QStringList& arguments, const std::function<void()>& inChild = {})
+// Runs quorvel-render with `input` on its standard input; `inChild` runs in the child before
+// it starts, to set up its standard output (only system calls there).
+Rendered render(const QStringList& arguments, const std::function<void()>& inChild = {},
+                const QByteArray& input = {})
 {
     QProcess process;
     if (inChild)
         process.setChildProcessModifier(inChild);
     process.start(QStringLiteral(QUORVEL_RENDER), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(),
@@ -53,6 +56,27 @@ TEST(RenderArguments, DefaultsAreWhatAFirstStartShows)
     EXPECT_EQ(request->meter.knob, -1);
     EXPECT_EQ(request->meter.size, drawing::PictureSize::Full);
     EXPECT_EQ(request->meter.background, drawing::Background::White);
+    EXPECT_FALSE(request->meter.annunciators);
+}
+
+TEST(RenderArguments, AnnunciatorsByName)
+{
+    using drawing::Annunciator;
+    const std::pair<const char*, drawing::Annunciators> cases[] = {
+        {"ac,hold", Annunciator::Ac | Annunciator::Hold},
+        {"Battery", Annunciator::Battery},
+        {"", {}},
+    };
+    for (const auto& [list, chosen] : cases) {
+        const auto command = ParseRenderArguments({"--annunciators", list, "--output", "-"});
+        ASSERT_TRUE(std::holds_alternative<app::RenderRequest>(command)) << list;
+        EXPECT_EQ(std::get<app::RenderRequest>(command).meter.annunciators, chosen) << list;
+    }
+    const auto error = ParseRenderArguments({"--annunciators", "ac,lowbat", "--output", "a.png"});
+    ASSERT_TRUE(std::holds_alternative<app::UsageError>(error));
+    EXPECT_EQ(std::get<app::UsageError>(error).message,
+              QStringLiteral("unknown annunciator \"lowbat\" (ac, dc, auto, hold, rel, min, max or "
+                             "battery)"));
 }
 
 TEST(RenderArguments, RangesByNameWithoutRegardToCaseOrByIndex)
@@ -105,10 +129,9 @@ TEST(RenderArguments, UsualOptionFormsAndStrayArguments)
     EXPECT_TRUE(std::holds_alternative<app::ShowHelp>(ParseRenderArguments({"-h"})));
 
     const std::pair<QStringList, const char*> errors[] = {
-        {{"--output", "a.png", "b.png"}, "unerwartetes Argument \"b.png\""},
-        {{"--colour", "pink", "--output", "a.png"}, "unbekannte Option \"--colour\""},
-        {{"--output", "a.png", "--range"}, "--range braucht einen Wert"},
-        {{"--language", "fr", "--output", "a.png"}, "unbekannte Sprache \"fr\" (de, en)"},
+        {{"--output", "a.png", "b.png"}, "unexpected argument \"b.png\""},
+        {{"--colour", "pink", "--output", "a.png"}, "unknown option \"--colour\""},
+        {{"--output", "a.png", "--range"}, "--range needs a value"},
     };
     for (const auto& [arguments, message] : errors) {
         const auto error = ParseRenderArguments(arguments);
@@ -185,6 +208,20 @@ TEST_F(RenderProgram, DrawsExactlyWhatTheCopyButtonCopies)
     }
 }
 
+TEST_F(RenderProgram, ReadingsBeyondTheDisplayTypefaceLookAsInTheWindow)
+{
+    // Printable ASCII is all the display typeface's own; other characters come from the
+    // system's fallback fonts, as in the window.
+    for (const QString& reading : {QStringLiteral("±1,5 Ω"), QStringLiteral("Ü~"),
+                                   QStringLiteral(" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~")}) {
+        const Rendered result = render({"--reading", reading, "--range", "Ohm", "--output", "-"});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(QImage::fromData(result.out, "PNG").convertToFormat(QImage::Format_RGB32),
+                  copiedByTheWindow(reading, 6, 0, false))
+            << reading.toStdString();
+    }
+}
+
 TEST_F(RenderProgram, WritesPngAndBmpFilesByTheirExtension)
 {
     const QImage expected = copiedByTheWindow("12.5", 4, 1, true);
@@ -216,6 +253,8 @@ TEST_F(RenderProgram, BadInputGivesOneLineAndWritesNothing)
         {"--output", dir.filePath("missing/a.png")},
         {"--output", dir.path() + "/"},
         {"--range", "9", "--output", dir.filePath("existing.png")},
+        {"--annunciators", "ac,hld", "--output", dir.filePath("existing.png")},
+        {"--annunciators", "ac,h\nold", "--output", dir.filePath("a.svg")},
     };
     for (const QStringList& arguments : cases) {
         const Rendered result = render(arguments);
@@ -303,10 +342,9 @@ TEST_F(RenderProgram, FailedWritesToStandardOutputAreReported)
         {"closed pipe", [=] { ::dup2(pipeWriteEnd, 1); }, "Broken pipe"},
     };
     for (const auto& output : cases) {
-        for (const QStringList& arguments :
-             {QStringList{"--language", "en", "--output", "-"}, {"--language", "en", "--help"}}) {
+        for (const QStringList& arguments : {QStringList{"--output", "-"}, {"--help"}}) {
             const Rendered result = render(arguments, output.inChild);
-            EXPECT_EQ(result.exitCode, 1) << output.name << " " << arguments[2].toStdString();
+            EXPECT_EQ(result.exitCode, 1) << output.name << " " << arguments[0].toStdString();
             EXPECT_EQ(result.err.toStdString(),
                       "quorvel-render: cannot write to standard output: " +
                           std::string(output.reason) + "\n");
@@ -321,11 +359,7 @@ TEST_F(RenderProgram, FileNamesAreNeverChanged)
     const Rendered utf8 = render({"--output", dir.filePath(QStringLiteral("Messgerät.png"))});
     EXPECT_EQ(utf8.exitCode, 0) << utf8.err.toStdString();
 
-    // Refused before the options are read, so in the desktop's language.
     QProcess shell;
-    QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
-    english.insert("LANG", "en_US.UTF-8");
-    shell.setProcessEnvironment(english);
     shell.start("sh", {"-c", R"(exec "$0" --output "$1$(printf '\377').png")", QUORVEL_RENDER,
                        dir.filePath("out")});
     ASSERT_TRUE(shell.waitForFinished(30000));
@@ -338,11 +372,142 @@ TEST_F(RenderProgram, FileNamesAreNeverChanged)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join('/').toStdString(), "Messgerät.png");
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A PDF names the moment it was written; everything else must be the same.
+QByteArray withoutCreationDate(QByteArray bytes)
+{
+    const qsizetype date = bytes.indexOf("/CreationDate (D:");
+    if (date >= 0)
+        bytes.replace(date, 32, QByteArray(32, '-'));
+    return bytes;
+}
+
+TEST_F(RenderProgram, BatchPicturesEqualTheirSingleCalls)
+{
+    // Each row as a batch file's row and as a single call's arguments; the command line
+    // gives the range and the background.
+    std::vector<std::pair<QByteArray, QStringList>> rows = {
+        {"-1.999,kOhm,75,,,,a.png", {"--reading", "-1.999", "--range", "kOhm", "--size", "75"}},
+        {"12.5,Ampere,50,white,,,b.bmp",
+         {"--reading", "12.5", "--range", "Ampere", "--size", "50", "--background", "white"}},
+        {"\"1,5\",,,transparent,2,,c.png",
+         {"--reading", "1,5", "--background", "transparent", "--scale", "2"}},
+        {"0.0001,,,,,144,d.bmp", {"--reading", "0.0001", "--dpi", "144"}},
+        {"\"x\"\"y\r\nz\",Off,,,,,e.svg", {"--reading", "x\"y\r\nz", "--range", "Off"}},
+        {",,,,,,f.pdf", {}},
+    };
+    // Many texts drawn before: a picture must not depend on the pictures before it.
+    const std::pair<const char*, QStringList> kinds[] = {
+        {",75,pink,,,%1.png", {"--size", "75", "--background", "pink"}},
+        {",50,white,,,%1.bmp", {"--size", "50", "--background", "white"}},
+        {",,transparent,2.5,,%1.png", {"--background", "transparent", "--scale", "2.5"}},
+        {",,pink,,,%1.svg", {"--background", "pink"}},
+        {",,white,,,%1.png", {"--background", "white"}},
+    };
+    for (int i = 0; i < 40; ++i) {
+        const QString reading = QString::number(-97.3 + 4.9 * i, 'f', 3);
+        const QString range = QString::number(i * 3 % 8);
+        const auto& [columns, options] = kinds[i % 5];
+        const QString row =
+            reading + ',' + range + QString::fromLatin1(columns).arg(QStringLiteral("g%1").arg(i));
+        rows.push_back(
+            {row.toUtf8(), QStringList{"--reading", reading, "--range", range} + options});
+    }
+    QByteArray batch = "reading,range,size,background,scale,dpi,output\r\n";
+    for (const auto& row : rows)
+        batch += row.first + "\r\n";
+    const QStringList commandLine = {"--range", "mV", "--background", "pink"};
+    QDir(dir.path()).mkdir("batch");
+    QDir(dir.path()).mkdir("single");
+
+    for (const QString& file : {dir.filePath("batch.csv"), QStringLiteral("-")}) {
+        QFile batchFile(dir.filePath("batch.csv"));
+        ASSERT_TRUE(batchFile.open(QIODevice::WriteOnly));
+        batchFile.write(batch);
+        batchFile.close();
+        QProcess process;
+        process.setWorkingDirectory(dir.filePath("batch"));
+        process.start(QStringLiteral(QUORVEL_RENDER), commandLine + QStringList{"--batch", file});
+        process.write(batch);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(60000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_TRUE(process.readAll().isEmpty());
+
+        for (const auto& [line, arguments] : rows) {
+            const QString name = QString::fromLatin1(line.mid(line.lastIndexOf(',') + 1));
+            const QString single = dir.filePath("single/" + name);
+            const Rendered result =
+                render(commandLine + arguments + QStringList{"--output", single});
+            ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+            const QByteArray expected = readFile(single);
+            ASSERT_FALSE(expected.isEmpty()) << name.toStdString();
+            EXPECT_TRUE(withoutCreationDate(readFile(dir.filePath("batch/" + name))) ==
+                        withoutCreationDate(expected))
+                << name.toStdString() << " from " << file.toStdString();
+        }
+        QDir(dir.filePath("batch")).removeRecursively();
+        QDir(dir.path()).mkdir("batch");
+    }
+}
+
+TEST_F(RenderProgram, ABatchWithABadRowWritesNothing)
+{
+    const QByteArray batch = "reading,output\n"
+                             "1,a.png\n"
+                             "\"2\n2\",b.png\n"
+                             "3,c.jpeg\n"
+                             "4,d.png\n";
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(QUORVEL_RENDER), {"--batch", "-"});
+    process.write(batch);
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "quorvel-render: standard input, line 5: cannot tell the format of \"c.jpeg\": use "
+              ".png, .bmp, .svg or .pdf\n");
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    const Rendered missing = render({"--batch", dir.filePath("none.csv")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err.toStdString(),
+              ("quorvel-render: cannot read \"" + dir.filePath("none.csv") +
+               "\": No such file or directory\n")
+                  .toStdString());
+    const Rendered withOutput = render({"--batch", "-", "--output", "a.png"});
+    EXPECT_EQ(withOutput.exitCode, 1);
+    EXPECT_TRUE(withOutput.err.startsWith("quorvel-render: --batch takes the file names"));
+}
+
+TEST_F(RenderProgram, AFailedWriteStopsTheBatchAndKeepsWhatWasWritten)
+{
+    const QString batch =
+        QStringLiteral("output\n%1\n%2\n%3\n")
+            .arg(dir.filePath("a.png"), dir.filePath("missing/b.png"), dir.filePath("c.png"));
+    const Rendered result = render({"--batch", "-"}, {}, batch.toUtf8());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.toStdString(),
+              QStringLiteral("quorvel-render: standard input, line 3: Cannot save file \"%1\". No "
+                             "such file or directory\n")
+                  .arg(dir.filePath("missing/b.png"))
+                  .toStdString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).join('/').toStdString(), "a.png");
+}
+
 TEST_F(RenderProgram, HelpAndVersion)
 {
     const Rendered help = render({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("--background white|pink"));
+    EXPECT_TRUE(help.out.contains("--annunciators LIST"));
+    EXPECT_TRUE(help.out.contains("ac, dc, auto, hold, rel, min, max or battery"));
     const Rendered version = render({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QByteArray("quorvel-render 1.0\n"));

@@ -20,21 +20,29 @@ namespace {
 
 TEST(MeterDescription, SaysWhatTheDisplayShows)
 {
+    using drawing::Annunciator;
     const struct {
         const char* reading;
         const char* unit;
+        drawing::Annunciators annunciators;
         const char* said;
     } cases[] = {
-        {"12.5", "Volt", "Multimeter zeigt 12.5 Volt"},
-        {" -1.999 ", "Durchgang", "Multimeter zeigt -1.999 Durchgang"},
-        {"OL", "", "Multimeter zeigt OL"},
-        {"", "kOhm", "Multimeter zeigt kOhm"},
-        {"", " ", "Multimeter zeigt nichts an"},
+        {"12.5", "Volt", {}, "Multimeter zeigt 12.5 Volt"},
+        {" -1.999 ", "Durchgang", {}, "Multimeter zeigt -1.999 Durchgang"},
+        {"OL", "", {}, "Multimeter zeigt OL"},
+        {"", "kOhm", {}, "Multimeter zeigt kOhm"},
+        {"", " ", {}, "Multimeter zeigt nichts an"},
+        {"12.5", "Volt", Annunciator::Hold | Annunciator::Ac,
+         "Multimeter zeigt 12.5 Volt, AC, HOLD"},
+        {"", "", Annunciator::Battery, "Multimeter zeigt Batterie"},
+        {"0.0000", "Volt", drawing::Annunciators::fromInt(0xff),
+         "Multimeter zeigt 0.0000 Volt, AC, DC, AUTO, HOLD, REL, MIN, MAX, Batterie"},
     };
     for (const auto& c : cases) {
         drawing::MeterState shown;
         shown.reading = QString::fromUtf8(c.reading);
         shown.unit = QString::fromUtf8(c.unit);
+        shown.annunciators = c.annunciators;
         EXPECT_EQ(drawing::meterDescription(shown), QString::fromUtf8(c.said))
             << c.reading << "|" << c.unit;
     }

@@ -4,6 +4,7 @@
 #include "MeterWindowFixture.h"
 #include "drawing/MeterDrawing.h"
 #include "drawing/MeterPainter.h"
+#include "meter/PictureActions.h"
 #include "platform/ComboBox.h"
 #include "platform/Picture.h"
 #include "platform/RadioButton.h"
@@ -11,6 +12,7 @@
 #include "platform/StaticText.h"
 
 #include <QLineEdit>
+#include <QMenu>
 
 namespace {
 
@@ -36,12 +38,17 @@ TEST_F(HighResolutionWindow, ShowsTheDrawingAtTheScreensRatio)
     ASSERT_EQ(form->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     EXPECT_EQ(meterArea(*form), drawnAtRatio(*form));
 
-    // Every change shows: reading, range (knob and unit) and background.
+    // Every change shows: reading, range (knob and unit), background and display symbols.
+    const QImage before = meterArea(*form);
     form->Edit1->setText(QStringLiteral("-1.999"));
     form->ComboBox1->pick(7);
     form->RadioButton5->setChecked(true);
+    form->pictureActions->annunciatorMenu()->actions().constFirst()->trigger();
+    ASSERT_EQ(form->meterState().annunciators, drawing::Annunciator::Ac);
     const QImage changed = meterArea(*form);
     EXPECT_EQ(changed, drawnAtRatio(*form));
+    // The AC sign's corner of the glass, at twice its size.
+    EXPECT_NE(changed.copy(32, 34, 14, 16), before.copy(32, 34, 14, 16));
     EXPECT_EQ(changed.pixel(0, 0), qRgb(255, 0, 255)) << "pink outside the casing";
     EXPECT_EQ(changed.pixel(120, 380), qRgb(255, 0, 255)) << "pink beside the leads";
 }

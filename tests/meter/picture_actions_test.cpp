@@ -1,4 +1,5 @@
 #include "MeterWindowFixture.h"
+#include "drawing/Annunciators.h"
 #include "drawing/MeterDrawing.h"
 #include "drawing/MeterPainter.h"
 #include "meter/PictureActions.h"
@@ -9,8 +10,10 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -95,7 +98,7 @@ TEST_F(PictureActionsTest, MenuSavesTheDrawingLargerAndAsSvgAndPdf)
     EXPECT_EQ(texts.join('|').toStdString(),
               "Bild speichern unter…|In doppelter Größe speichern…|In vierfacher Größe "
               "speichern…|In achtfacher Größe speichern…|Als SVG speichern…|Als PDF "
-              "speichern…||In die Zwischenablage kopieren");
+              "speichern…||In die Zwischenablage kopieren||Anzeige");
 
     QTemporaryDir folder;
     QString answer;
@@ -168,6 +171,81 @@ TEST_F(PictureActionsTest, DragCarriesThePictureAndAPngFile)
     const QString file = data->urls()[0].toLocalFile();
     EXPECT_TRUE(file.endsWith(QLatin1String("/Quorvel.png")));
     EXPECT_EQ(decoded(file), expected);
+}
+
+// The pixels where the pictures differ, and their bounding box.
+QRect changedBox(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(PictureActionsTest, DisplayEntriesToggleThePictureTheCopyAndTheDescription)
+{
+    form->RadioButton1->setChecked(true);
+    const QImage copyBefore = form->ExportPicture().convertToFormat(QImage::Format_RGB32);
+    const QImage windowBefore = grabClient();
+    const QString describedBefore = form->Image1->accessibleDescription();
+    const QSize windowSize = form->size();
+
+    QMenu* display = form->pictureActions->annunciatorMenu();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->title(), QStringLiteral("Anzeige"));
+    EXPECT_TRUE(form->pictureActions->menu()->actions().contains(display->menuAction()));
+    const QList<QAction*> entries = display->actions();
+    ASSERT_EQ(entries.size(), int(drawing::AnnunciatorTable.size()));
+
+    // The glass in window coordinates.
+    const QRect glass = QRect(15, 16, 71, 38).translated(form->Image1->pos());
+    for (int i = 0; i < entries.size(); ++i) {
+        const auto& symbol = drawing::AnnunciatorTable[i];
+        QAction* entry = entries[i];
+        EXPECT_EQ(entry->text(), QString::fromUtf8(symbol.label));
+        ASSERT_TRUE(entry->isCheckable());
+        EXPECT_FALSE(entry->isChecked());
+
+        entry->trigger();
+        EXPECT_EQ(form->meterState().annunciators, drawing::Annunciators(symbol.flag))
+            << symbol.name;
+        const QImage copy = form->ExportPicture().convertToFormat(QImage::Format_RGB32);
+        const QRect inCopy = changedBox(copyBefore, copy);
+        EXPECT_FALSE(inCopy.isEmpty()) << symbol.name;
+        EXPECT_TRUE(glass.translated(-form->Image1->pos()).contains(inCopy)) << symbol.name;
+        const QRect inWindow = changedBox(windowBefore, grabClient());
+        EXPECT_FALSE(inWindow.isEmpty()) << symbol.name;
+        EXPECT_TRUE(glass.contains(inWindow)) << symbol.name;
+        EXPECT_EQ(form->Image1->accessibleDescription(),
+                  describedBefore + QStringLiteral(", ") + QString::fromUtf8(symbol.label));
+
+        entry->trigger();
+        EXPECT_FALSE(form->meterState().annunciators) << symbol.name;
+        EXPECT_EQ(form->ExportPicture().convertToFormat(QImage::Format_RGB32), copyBefore);
+        EXPECT_EQ(grabClient(), windowBefore);
+        EXPECT_EQ(form->Image1->accessibleDescription(), describedBefore);
+    }
+
+    // Several at once; the menu shows them checked when it opens again.
+    entries[0]->trigger();
+    entries[3]->trigger();
+    form->Edit1->setText(QStringLiteral("12.5"));
+    EXPECT_EQ(form->Image1->accessibleDescription(),
+              QStringLiteral("Multimeter zeigt 12.5 Volt, AC, HOLD"));
+    for (QAction* entry : entries) {
+        const QSignalBlocker quiet(entry);
+        entry->setChecked(false);
+    }
+    emit display->aboutToShow();
+    EXPECT_EQ(form->meterState().annunciators,
+              drawing::Annunciator::Ac | drawing::Annunciator::Hold);
+    for (int i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i]->isChecked(), i == 0 || i == 3) << i;
+    EXPECT_EQ(form->size(), windowSize) << "the layout stays";
 }
 
 TEST(PictureDragFolder, MadeOnlyByADragAndGoneWithTheWindow)

@@ -7,8 +7,7 @@
 
 namespace artwork {
 
-// Hand-set glyphs, five pixels high, for the printing on the meter's face: at
-// this size drawn type would blur, single pixels read cleanly at 1:1.
+// The printing on the meter's face, in the pixel font of drawing/PixelFont.h.
 using drawing::layout::AcDcSign;
 using drawing::layout::LoudspeakerSign;
 

@@ -1,5 +1,6 @@
 #include "PrintedGlyphs.h"
 
+#include "drawing/Annunciators.h"
 #include "drawing/BodyLayout.h"
 
 #include <QFont>
@@ -54,6 +55,8 @@ QByteArray printedGlyphsHeader()
     for (const Label& label : SocketLabels)
         collect(label.text);
     collect(Maker);
+    for (const drawing::AnnunciatorSymbol& symbol : drawing::AnnunciatorTable)
+        collect(symbol.letters);
 
     const QFont font = printFont();
     const QFontMetricsF metrics(font);
@@ -80,7 +83,7 @@ QByteArray printedGlyphsHeader()
            "// Written by quorvel-artwork from " +
            face.family().toUtf8() + " " + face.styleName().toUtf8() + " at " +
            QByteArray::number(font.pixelSize()) +
-           " pixels:\n// the letters printed on the meter's face.\n"
+           " pixels:\n// the letters printed on the meter's face and shown beside its reading.\n"
            "namespace resources::printed {\n\n"
            "// One element of a QPainterPath: its type (QPainterPath::ElementType) and point.\n"
            "struct Element {\n    int type;\n    double x;\n    double y;\n};\n\n"
