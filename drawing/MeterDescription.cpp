@@ -15,7 +15,7 @@ QString meterDescription(const MeterState& state)
         shown << texts;
     for (const AnnunciatorSymbol& symbol : AnnunciatorTable) {
         if (state.annunciators.testFlag(symbol.flag))
-            shown << QString::fromUtf8(symbol.label);
+            shown << platform::translated(symbol.label);
     }
     if (shown.isEmpty())
         return platform::translated(QT_TRANSLATE_NOOP("Quorvel", "Multimeter zeigt nichts an"));

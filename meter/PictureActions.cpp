@@ -116,9 +116,9 @@ void PictureActions::offerAnnunciators(std::function<drawing::Annunciators()> sh
                                        std::function<void(drawing::Annunciators)> show)
 {
     menu_->addSeparator();
-    annunciatorMenu_ = menu_->addMenu(QStringLiteral("Anzeige"));
+    annunciatorMenu_ = menu_->addMenu(translated(QT_TRANSLATE_NOOP("Quorvel", "Anzeige")));
     for (const drawing::AnnunciatorSymbol& symbol : drawing::AnnunciatorTable) {
-        QAction* entry = annunciatorMenu_->addAction(QString::fromUtf8(symbol.label));
+        QAction* entry = annunciatorMenu_->addAction(translated(symbol.label));
         entry->setCheckable(true);
         const drawing::Annunciator flag = symbol.flag;
         connect(entry, &QAction::toggled, this, platform::guarded([shown, show, flag, entry] {

@@ -245,5 +245,13 @@ The copyright in the program remains with the author.</translation>
         <source>Als PDF speichern…</source>
         <translation>Save as PDF…</translation>
     </message>
+    <message>
+        <source>Batterie</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
 </context>
 </TS>

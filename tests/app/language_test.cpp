@@ -131,12 +131,16 @@ TEST_F(DesktopLanguage, MeterWindowSpeaksIt)
     for (const QAction* action : menu->actions())
         items << action->text();
     EXPECT_EQ(items.join('|'),
-              english()
-                  ? "Save Picture As…|Save at Twice the Size…|Save at Four Times the Size…|"
-                    "Save at Eight Times the Size…|Save as SVG…|Save as PDF…||Copy to Clipboard"
-                  : "Bild speichern unter…|In doppelter Größe speichern…|"
-                    "In vierfacher Größe speichern…|In achtfacher Größe speichern…|"
-                    "Als SVG speichern…|Als PDF speichern…||In die Zwischenablage kopieren");
+              english() ? "Save Picture As…|Save at Twice the Size…|Save at Four Times the Size…|"
+                          "Save at Eight Times the Size…|Save as SVG…|Save as PDF…||"
+                          "Copy to Clipboard||Display"
+                        : "Bild speichern unter…|In doppelter Größe speichern…|"
+                          "In vierfacher Größe speichern…|In achtfacher Größe speichern…|"
+                          "Als SVG speichern…|Als PDF speichern…||In die Zwischenablage kopieren||"
+                          "Anzeige");
+    const QMenu* symbols = menu->actions().constLast()->menu();
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_EQ(symbols->actions().constLast()->text(), english() ? "Battery" : "Batterie");
 }
 
 TEST_F(DesktopLanguage, RangeCompletionFollowsTheEntriesShown)
