@@ -158,7 +158,8 @@ const std::vector<PictureOption>& pictureOptions()
          applySize},
         {{QStringLiteral("background"),
           QStringLiteral("the colour around the meter (default white);\n"
-                         "transparent leaves it see-through (not at 75 and 50)"),
+                         "transparent leaves it see-through (not at 75 and 50,\n"
+                        "not in .bmp)"),
           QStringLiteral("white|pink|transparent")},
          applyBackground},
         {{QStringLiteral("annunciators"),
@@ -326,6 +327,9 @@ std::variant<RenderRequest, UsageError> requestFromOptions(const OptionValues& v
     const QByteArray format = request.output == QLatin1String("-")
                                   ? QByteArray("PNG")
                                   : exporting::pictureFormatFor(request.output);
+    if (format == "BMP" && request.meter.background == drawing::Background::Transparent)
+        return UsageError{QStringLiteral(
+            "--background transparent needs .png, .svg or .pdf; .bmp has no transparency")};
     if (exporting::isVectorFormat(format) && (hasScale || hasDpi))
         return UsageError{QStringLiteral(
             "--scale and --dpi are for .png and .bmp pictures; .svg and .pdf have every size")};

@@ -8,6 +8,7 @@
 #include "drawing/DigitFont.h"
 #include "platform/Error.h"
 #include "platform/Language.h"
+#include "platform/System.h"
 #include "resources/Version.h"
 
 #include <QFile>
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     app::useOwnFontConfigurationFor(readings);
 
     // Draws without any display, and keeps Qt's own chatter out of the output.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", platform::platformForDrawingOnly());
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtFatalMsg)
             printLine(stderr, message);

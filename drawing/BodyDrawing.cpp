@@ -81,53 +81,82 @@ QPainterPath ring(const QPainterPath& outer, const QPainterPath& inner)
     return path;
 }
 
-// Light from the top left: brightens the top and left edges and darkens the others, split along
-// the casing's top-right to bottom-left diagonal. `inverted` is for edges sloping into a recess.
-QLinearGradient edgeLight(double strength, bool inverted)
+// Light comes from the top left. The casing's plastic darkens a little towards the lower
+// right, and its edges turn from lit to shaded where they cross the top-right to bottom-left
+// diagonal; both vary along one axis across that diagonal, from 0 to 1.
+constexpr double AxisReach = 120;
+// How wide, in pixels across the diagonal, the edges turn from lit to shaded.
+constexpr double LightTurn = 14;
+
+QLineF lightAxis()
 {
     const QPointF from(CasingRight, CasingTop), to(CasingLeft, CasingBottom);
     const QPointF middle = (from + to) / 2;
     QPointF across(to.y() - from.y(), from.x() - to.x()); // towards the lower right
     across /= std::hypot(across.x(), across.y());
-    QLinearGradient gradient(middle - across * 120, middle + across * 120);
-    QColor light(Qt::white), dark(Qt::black);
-    light.setAlphaF(float(strength));
-    dark.setAlphaF(float(strength));
-    if (inverted)
-        std::swap(light, dark);
-    gradient.setColorAt(0, light);
-    gradient.setColorAt(0.5, light);
-    gradient.setColorAt(0.5001, dark);
-    gradient.setColorAt(1, dark);
+    return {middle - across * AxisReach, middle + across * AxisReach};
+}
+
+double axisPosition(QPointF point)
+{
+    const QLineF axis = lightAxis();
+    const QPointF direction = axis.p2() - axis.p1();
+    return QPointF::dotProduct(point - axis.p1(), direction) /
+           QPointF::dotProduct(direction, direction);
+}
+
+// The bare plastic at a position along the axis: from its colour at the picture's top-left
+// corner to a fifth darker at the bottom-right one.
+Rgb casingAt(double position)
+{
+    const double top = axisPosition({0, 0});
+    const double bottom = axisPosition({resources::BodyWidth, resources::BodyHeight});
+    return mix(palette::Casing, darken(palette::Casing, 0.20), (position - top) / (bottom - top));
+}
+
+// The plastic lit from the top left with the strength (0 to 1) of an edge's light: lighter on
+// the lit side, darker on the other, bare where the sides meet. `inverted` is for edges sloping
+// into a recess. Opaque colours, worked out here: thin bands of them show no steps, where
+// bands of see-through white and black add up their rounding.
+QLinearGradient litCasing(double strength, bool inverted)
+{
+    const QLineF axis = lightAxis();
+    QLinearGradient gradient(axis.p1(), axis.p2());
+    const Rgb lit = inverted ? Rgb{0, 0, 0} : palette::White;
+    const Rgb shaded = inverted ? palette::White : Rgb{0, 0, 0};
+    const double turn = LightTurn / (2 * AxisReach);
+    for (double position : {0.0, 0.5 - turn})
+        gradient.setColorAt(position, toQColor(mix(casingAt(position), lit, strength)));
+    gradient.setColorAt(0.5, toQColor(casingAt(0.5)));
+    for (double position : {0.5 + turn, 1.0})
+        gradient.setColorAt(position, toQColor(mix(casingAt(position), shaded, strength)));
     return gradient;
 }
 
-// Light on a rounded edge: bands along it, strongest at the edge. Plain geometry,
+// Light on a rounded edge: strongest at the edge (outlineAt(0)) and fading smoothly to
+// nothing at `reach`. Thin bands from ever further in to the far end, each lying over the
+// last, so that every band has one edge of its own and shows no seam; plain geometry,
 // without clipping, so that every vector format keeps it.
 void shadeEdge(Layers& layers, const std::function<QPainterPath(double)>& outlineAt, double reach,
                double strength, bool inverted)
 {
-    for (double part : {1.0, 0.62, 0.25})
-        layers.fill(ring(outlineAt(0), outlineAt(reach * part)),
-                    edgeLight(strength * 0.33, inverted));
+    constexpr int Bands = 24;
+    const QPainterPath far = outlineAt(reach);
+    for (int band = 0; band < Bands; ++band) {
+        const double middle = (band + 0.5) / Bands;
+        layers.fill(ring(outlineAt(reach * band / Bands), far),
+                    litCasing(strength * (1 - middle * middle), inverted));
+    }
 }
 
 void drawCasing(Layers& layers)
 {
     const QPainterPath casing = casingOutline();
-
-    // A little darker towards the lower right over the whole casing.
-    QLinearGradient overall(0, 0, 101, 197);
-    const double span = 1.0 / (101.0 * 101.0) + 1.0 / (197.0 * 197.0);
-    overall.setFinalStop(2.0 / 101.0 / span, 2.0 / 197.0 / span);
-    overall.setColorAt(0, toQColor(palette::Casing));
-    overall.setColorAt(1, toQColor(darken(palette::Casing, 0.20)));
-    layers.fill(casing, overall);
-
-    shadeEdge(layers, casingInset, 4.0, 0.55, false);
+    layers.fill(casing, litCasing(0, false));
+    shadeEdge(layers, casingInset, 4.0, 0.45, false);
     // Around the face the casing slopes down to it.
     shadeEdge(
-        layers, [](double d) { return roundedBox(FaceOuter, d); }, 2.5, 0.42, true);
+        layers, [](double d) { return roundedBox(FaceOuter, d); }, 2.5, 0.36, true);
     layers.fill(ring(casing, casingInset(1.0)), toQColor(palette::CasingRim, 0.55));
 }
 

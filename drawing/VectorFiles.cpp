@@ -1,53 +1,35 @@
 #include "VectorFiles.h"
 
+#include "FilledShapes.h"
+#include "MeterDescription.h"
 #include "MeterDrawing.h"
+#include "MeterPainter.h"
+#include "PdfWriter.h"
+#include "SvgWriter.h"
 
-#include <QBuffer>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSvgGenerator>
-#include <stdexcept>
 
 namespace drawing {
 namespace {
 
-constexpr int ScreenDpi = 96;
+constexpr double MillimetresPerPixel = 25.4 / 96;
 
-void paintOnto(QPaintDevice& device, const MeterScene& scene, const QTransform& place)
+std::vector<FilledShape> meterShapes(const MeterScene& scene, const QTransform& place = {})
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw std::runtime_error("cannot start drawing the vector file");
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(place);
-    drawMeter(painter, scene);
-    painter.end();
-}
-
-QByteArray svgOf(const MeterScene& scene, QSize size, const QTransform& place,
-                 const QString& description)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setTitle(QStringLiteral("Quorvel"));
-    svg.setDescription(description);
-    svg.setResolution(ScreenDpi);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    paintOnto(svg, scene, place);
-    return bytes;
+    return recordShapes([&](QPainter& painter) {
+        painter.setTransform(place);
+        drawMeter(painter, scene);
+    });
 }
 
 } // namespace
 
-QByteArray meterSvg(const MeterScene& scene)
+QByteArray meterSvg(const MeterState& state)
 {
-    return svgOf(scene, QSize(MeterWidth, MeterHeight), QTransform(),
-                 QStringLiteral("A handheld digital multimeter"));
+    const QSizeF size(MeterWidth, MeterHeight);
+    return writeSvg(
+        meterShapes(sceneFor(state)),
+        {QRectF(QPointF(0, 0), size), size * MillimetresPerPixel, meterDescription(state)});
 }
 
 QByteArray meterIconSvg()
@@ -60,26 +42,15 @@ QByteArray meterIconSvg()
     place.scale(scale, scale);
     MeterScene scene;
     scene.background = Qt::transparent;
-    return svgOf(scene, QSize(Side, Side), place, QStringLiteral("Brask Quorvel"));
+    return writeSvg(meterShapes(scene, place),
+                    {QRectF(0, 0, Side, Side), QSizeF(Side, Side) * MillimetresPerPixel,
+                     QStringLiteral("Brask Quorvel")});
 }
 
-QByteArray meterPdf(const MeterScene& scene)
+QByteArray meterPdf(const MeterState& state)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Quorvel"));
-    pdf.setTitle(QStringLiteral("Quorvel"));
-    const QSizeF millimetres = QSizeF(MeterWidth, MeterHeight) * 25.4 / ScreenDpi;
-    pdf.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    // Fine device units, so that the page's whole-unit size matches the picture closely.
-    pdf.setResolution(ScreenDpi * 100);
-    paintOnto(pdf, scene,
-              QTransform::fromScale(pdf.width() / double(MeterWidth),
-                                    pdf.height() / double(MeterHeight)));
-    return bytes;
+    return writePdf(meterShapes(sceneFor(state)), QSizeF(MeterWidth, MeterHeight),
+                    meterDescription(state));
 }
 
 } // namespace drawing

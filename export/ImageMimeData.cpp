@@ -1,5 +1,7 @@
 #include "ImageMimeData.h"
 
+#include "platform/System.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 
@@ -8,12 +10,6 @@ namespace {
 
 const QString QtImageType = QStringLiteral("application/x-qt-image");
 
-// The offered types, best first, with the format that encodes each.
-const std::pair<QString, const char*> EncodedTypes[] = {
-    {QStringLiteral("image/png"), "PNG"},
-    {QStringLiteral("image/bmp"), "BMP"},
-};
-
 } // namespace
 
 ImageMimeData::ImageMimeData(const QImage& picture) : picture_(picture) {}
@@ -21,8 +17,8 @@ ImageMimeData::ImageMimeData(const QImage& picture) : picture_(picture) {}
 QStringList ImageMimeData::formats() const
 {
     QStringList all;
-    for (const auto& [type, format] : EncodedTypes)
-        all.append(type);
+    for (const platform::PictureFormat& format : platform::clipboardPictureFormats())
+        all.append(format.mimeType);
     return all + QMimeData::formats();
 }
 
@@ -35,14 +31,14 @@ QVariant ImageMimeData::retrieveData(const QString& mimeType, QMetaType type) co
 {
     if (mimeType == QtImageType)
         return picture_;
-    for (const auto& [offered, format] : EncodedTypes) {
-        if (mimeType != offered)
+    for (const platform::PictureFormat& format : platform::clipboardPictureFormats()) {
+        if (mimeType != format.mimeType || !format.encoding)
             continue;
         // Encoded only when another program asks for it.
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, format).write(picture_);
+        QImageWriter(&buffer, format.encoding).write(picture_);
         return bytes;
     }
     return QMimeData::retrieveData(mimeType, type);

@@ -5,8 +5,9 @@
 
 namespace exporting {
 
-// A clipboard or drag picture offered as PNG, then BMP: Qt's own image type would also offer JPEG
-// and other lossy formats. imageData() still gives this program the image itself.
+// A clipboard or drag picture in the formats the system's programs take (platform/System.h): PNG,
+// then BMP on Linux, where Qt's own image type would also offer JPEG and other lossy formats; a
+// device-independent bitmap and PNG on Windows. imageData() still gives this program the image.
 class ImageMimeData : public QMimeData {
     Q_OBJECT
 

@@ -16,9 +16,9 @@ QByteArray encodeMeterFile(const drawing::MeterState& state, const QByteArray& f
 {
     try {
         if (format == "SVG")
-            return drawing::meterSvg(drawing::sceneFor(state));
+            return drawing::meterSvg(state);
         if (format == "PDF")
-            return drawing::meterPdf(drawing::sceneFor(state));
+            return drawing::meterPdf(state);
     } catch (const std::runtime_error& error) {
         throw platform::Error(QString::fromUtf8(error.what()));
     }

@@ -2,7 +2,7 @@
 
 #include "ImageMimeData.h"
 #include "platform/Error.h"
-#include "platform/SafeFile.h"
+#include "platform/System.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,9 +10,6 @@
 #include <QMimeData>
 #include <QSaveFile>
 #include <QUrl>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace exporting {
 
@@ -55,7 +52,6 @@ void saveEncodedFile(const QByteArray& bytes, const QString& path)
 {
     const auto failed = [&](const QString& reason) { return saveError(path, reason); };
 
-    // Written straight to the descriptor, so that every write's error is ours to see.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw failed(file.errorString());
@@ -63,12 +59,8 @@ void saveEncodedFile(const QByteArray& bytes, const QString& path)
         file.cancelWriting();
         return failed(reason);
     };
-    if (!platform::writeAll(file.handle(), {bytes.constData(), size_t(bytes.size())}))
-        throw cancelled(qt_error_string(errno));
-    // QSaveFile ignores the result of its own sync, but a full disk or quota on a network
-    // file system may only show there. EINVAL: the file cannot be synced at all.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL)
-        throw cancelled(qt_error_string(errno));
+    if (const QString error = platform::writeAndSync(file, bytes); !error.isEmpty())
+        throw cancelled(error);
     if (!file.commit())
         throw failed(file.errorString());
 }

@@ -1,10 +1,11 @@
 #include "DragFolder.h"
 
+#include "platform/System.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QLockFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace meter {
 namespace {
@@ -51,7 +52,7 @@ void DragFolder::removeAbandoned(const QString& temporaryFolder)
                                       .entryInfoList({Prefix + QLatin1Char('*')},
                                                      QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
     for (const QFileInfo& folder : folders) {
-        if (folder.ownerId() == ::geteuid() && abandoned(folder))
+        if (platform::isOwnedByCurrentUser(folder.filePath()) && abandoned(folder))
             QDir(folder.filePath()).removeRecursively();
     }
 }

@@ -1,22 +1,19 @@
 #include "FontFilePath.h"
 
+#include "platform/System.h"
+
 #include <QFile>
 
 namespace meter {
 
 QByteArray TemporaryFolderName()
 {
-    for (const char* name : {"TEMP", "TMPDIR"}) {
-        const QByteArray folder = qgetenv(name);
-        if (!folder.isEmpty())
-            return folder;
-    }
-    return QByteArrayLiteral("/tmp");
+    return platform::temporaryFolderName();
 }
 
 QByteArray DigitFontFileName()
 {
-    return TemporaryFolderName() + QByteArrayLiteral("/DS-DIGI.TTF");
+    return platform::fileInFolder(TemporaryFolderName(), "DS-DIGI.TTF");
 }
 
 QString DigitFontFilePath()

@@ -4,6 +4,7 @@
 #include "FontFilePath.h"
 #include "drawing/DigitFont.h"
 #include "platform/Resources.h"
+#include "platform/System.h"
 
 #include <QFile>
 
@@ -15,6 +16,7 @@ void InstallDigitFont(QString& Datei)
     Datei = QFile::decodeName(fileName);
     const QByteArray embedded = platform::LoadRawResource(QStringLiteral("DigiFont"));
     const std::optional<QByteArray> file = ProvideFontFile(fileName, embedded);
+    platform::shareFontWithDesktop(Datei);
     if (!file || !drawing::registerDigitFace(*file))
         drawing::registerDigitFace(embedded);
 }

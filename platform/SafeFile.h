@@ -8,8 +8,10 @@
 
 namespace platform {
 
-// POSIX file handling where QFile and QSaveFile don't let the caller decide: links not followed,
+// File handling where QFile and QSaveFile don't let the caller decide: links not followed,
 // ownership checked, files shared with other processes. No Qt, so the settings store can use it.
+// SafeFile.cpp is the POSIX implementation, SafeFileWindows.cpp the Windows one; there paths are
+// UTF-8, the POSIX-only flags (O_NOFOLLOW, ...) are not used, and errors are the system's codes.
 
 // An open file descriptor, closed when it goes.
 class FileDescriptor {
@@ -51,7 +53,8 @@ struct ReplaceOptions {
 };
 
 // Replaces `target` with `data` in one step (temporary file beside it, flushed, renamed); a link at
-// `target` is replaced, not followed. Returns 0 or the failing step's errno, leaving no temporary.
+// `target` is replaced, not followed. Returns 0 or the failing step's error (errno, or GetLastError
+// on Windows; SystemErrorText describes either), leaving no temporary.
 int replaceFile(const std::string& target, std::string_view data,
                 const ReplaceOptions& options = {});
 

@@ -1,6 +1,6 @@
 #include "SystemErrorText.h"
 
-#include <system_error>
+// SystemErrorText itself comes from SystemErrorTextPosix.cpp or SystemErrorTextWindows.cpp.
 
 namespace platform {
 
@@ -13,11 +13,6 @@ std::string TrimSystemMessage(std::string text)
         text.pop_back();
     }
     return text;
-}
-
-std::string SystemErrorText(int error)
-{
-    return TrimSystemMessage(std::generic_category().message(error));
 }
 
 } // namespace platform

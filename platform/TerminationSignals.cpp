@@ -33,8 +33,9 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
         qWarning("Cannot watch for termination signals: %s", std::strerror(errno));
         return;
     }
-    notifier_ = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::received);
+    auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &TerminationSignals::received);
+    watcher_ = notifier;
 
     struct sigaction action = {};
     action.sa_handler = writeWakeByte;
@@ -46,11 +47,11 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal, QObject* 
 
 TerminationSignals::~TerminationSignals()
 {
-    if (!notifier_)
+    if (!watcher_)
         return;
     for (int signal : Handled)
         ::signal(signal, SIG_DFL);
-    delete notifier_;
+    delete watcher_;
     ::close(wakeFds[0]);
     ::close(wakeFds[1]);
     wakeFds[0] = wakeFds[1] = -1;

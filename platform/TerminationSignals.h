@@ -3,12 +3,12 @@
 #include <QObject>
 #include <functional>
 
-class QSocketNotifier;
-
 namespace platform {
 
-// SIGTERM, SIGHUP and SIGINT become one `onSignal` call on the GUI thread, so the program ends by
-// its usual close path; later ones are ignored. Destruction restores the defaults. One at a time.
+// The system's request to end the program becomes one `onSignal` call on the GUI thread, so the
+// program ends by its usual close path; later ones are ignored. One at a time. On POSIX the request
+// is SIGTERM, SIGHUP or SIGINT (destruction restores their defaults); on Windows it is the end of
+// the session (WM_ENDSESSION), which gives no signals to a windowed program.
 class TerminationSignals : public QObject {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ private:
     void received();
 
     std::function<void()> onSignal_;
-    QSocketNotifier* notifier_ = nullptr;
+    QObject* watcher_ = nullptr; // what tells of the request
     bool handled_ = false;
 };
 

@@ -4,12 +4,13 @@ set -euo pipefail
 
 packages=(
     cmake g++ make ccache
-    qt6-base-dev qt6-svg-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
+    qt6-base-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
     libpng-dev libfontconfig-dev libgtest-dev libbenchmark-dev
     python3-fonttools
     xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick
     dbus dbus-daemon at-spi2-core python3-pyatspi
     librsvg2-bin poppler-utils
+    libreoffice-writer libreoffice-draw python3-uno
     fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream
     weston wl-clipboard openbox

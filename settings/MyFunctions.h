@@ -11,7 +11,8 @@
 
 namespace settings {
 
-// Per-user settings store: key `Software\<keyName>` is a .reg file (SettingsLocation.h,
+// Per-user settings store. On Windows it is the registry key HKEY_CURRENT_USER\Software\<keyName>
+// (MyFunctionsRegistry.cpp). Elsewhere key `Software\<keyName>` is a .reg file (SettingsLocation.h,
 // RegDocument.h) of REG_DWORD values, bools as 1/0, names UTF-8; nothing is cached between calls.
 // Nothing throws: writes return false leaving the file as it was, waiting up to WriteTimeout for
 // other writers; reads return `defaultValue` on any failure and never create anything.

@@ -5,9 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QPainter>
 #include <QProcess>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,6 +75,8 @@ TEST(ScaledRenderArguments, ScaleDpiAndTheirLimits)
         {"--background", "transparent", "--size", "50", "--output", "a.png"},
         {"--size", "75", "--output", "a.svg"},
         {"--scale", "2", "--output", "a.pdf"},
+        {"--background", "transparent", "--output", "a.bmp"},
+        {"--background", "transparent", "--scale", "4", "--output", "a.bmp"},
     };
     for (const QStringList& arguments : errors)
         EXPECT_TRUE(std::holds_alternative<app::UsageError>(ParseRenderArguments(arguments)))
@@ -128,22 +128,21 @@ TEST_F(ScaledRender, SvgIsGeometryAndLooksLikeThePicture)
     const QString svg = render("meter.svg", meter);
     const QByteArray text = bytes(svg);
     EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_TRUE(text.contains(R"(width="26.7229mm" height="52.1229mm" viewBox="0 0 101 197")"));
     EXPECT_FALSE(text.contains("<image")) << "no embedded raster picture";
     EXPECT_FALSE(text.contains("<text")) << "text as outlines";
-
-    QSvgRenderer renderer(svg);
-    ASSERT_TRUE(renderer.isValid());
-    QImage byQt(png.size(), QImage::Format_ARGB32_Premultiplied);
-    byQt.fill(Qt::transparent);
-    QPainter painter(&byQt);
-    renderer.render(&painter);
-    painter.end();
-    // Measured: 0.1 levels per channel on average; a part out of place costs far more.
-    EXPECT_LT(difference(png, byQt, 10).mean, 0.5);
+    EXPECT_FALSE(text.contains("font-family")) << "no fonts named";
+    // Documents turn gradients with stop-opacity into pictures with soft masks; a
+    // constant transparency belongs to the shape as fill-opacity.
+    EXPECT_FALSE(text.contains("stop-opacity"));
+    EXPECT_TRUE(text.contains("fill-opacity"));
+    EXPECT_TRUE(text.contains("<title>Multimeter zeigt OL kOhm</title>"));
+    EXPECT_TRUE(text.contains("<desc>Multimeter zeigt OL kOhm</desc>"));
 
     const QImage byRsvg =
         QImage::fromData(run(QStringLiteral("rsvg-convert"), {"-w", "404", "-h", "788", svg}));
     ASSERT_EQ(byRsvg.size(), png.size());
+    // Measured: 0.1 levels per channel on average; a part out of place costs far more.
     EXPECT_LT(difference(png, byRsvg, 10).mean, 0.5);
 }
 
@@ -154,8 +153,17 @@ TEST_F(ScaledRender, PdfIsGeometryAndLooksLikeThePicture)
                                                                      << "4"))
                            .convertToFormat(QImage::Format_RGB32);
     const QString pdf = render("meter.pdf", meter);
-    ASSERT_TRUE(bytes(pdf).startsWith("%PDF"));
+    const QByteArray file = bytes(pdf);
+    ASSERT_TRUE(file.startsWith("%PDF"));
+    // Colours as plain operators, gradients as shadings: documents that embed the page drop
+    // named colour spaces and patterns.
+    EXPECT_FALSE(file.contains("/Pattern"));
+    EXPECT_FALSE(file.contains("/ColorSpace <<"));
 
+    const QByteArray info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains("Page size:       75.75 x 147.75 pts")) << info.toStdString();
+    EXPECT_TRUE(info.contains("Title:           Multimeter zeigt -1.999 Off"))
+        << info.toStdString();
     // pdfimages lists a header of two lines and then one line per image.
     const QByteArray images = run(QStringLiteral("pdfimages"), {"-list", pdf});
     EXPECT_EQ(images.count('\n'), 2) << images.toStdString();
@@ -176,12 +184,9 @@ TEST_F(ScaledRender, TransparentBackgroundIsSeeThroughOutsideTheCasing)
     const QImage copy(render("copy.png", transparent));
     const QImage scaled(render("scaled.png", QStringList(transparent) << "--scale"
                                                                       << "2"));
-    QSvgRenderer svg(render("meter.svg", transparent));
-    QImage fromSvg(202, 394, QImage::Format_ARGB32);
-    fromSvg.fill(Qt::transparent);
-    QPainter painter(&fromSvg);
-    svg.render(&painter);
-    painter.end();
+    const QImage fromSvg =
+        QImage::fromData(run(QStringLiteral("rsvg-convert"),
+                             {"-w", "202", "-h", "394", render("meter.svg", transparent)}));
     const QImage fromPdf =
         QImage::fromData(run(QStringLiteral("pdftocairo"),
                              {"-png", "-singlefile", "-transp", "-scale-to-x", "202", "-scale-to-y",

@@ -253,6 +253,7 @@ TEST_F(RenderProgram, BadInputGivesOneLineAndWritesNothing)
         {"--output", dir.filePath("missing/a.png")},
         {"--output", dir.path() + "/"},
         {"--range", "9", "--output", dir.filePath("existing.png")},
+        {"--background", "transparent", "--output", dir.filePath("a.bmp")},
         {"--annunciators", "ac,hld", "--output", dir.filePath("existing.png")},
         {"--annunciators", "ac,h\nold", "--output", dir.filePath("a.svg")},
     };

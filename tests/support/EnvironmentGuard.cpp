@@ -1,5 +1,6 @@
 #include "EnvironmentGuard.h"
 
+#include <QByteArray>
 #include <cstdlib>
 
 EnvironmentGuard::EnvironmentGuard(const char* name, const char* value)
@@ -23,7 +24,7 @@ EnvironmentGuard::~EnvironmentGuard()
 void EnvironmentGuard::set(const char* name, const std::optional<std::string>& value)
 {
     if (value)
-        ::setenv(name, value->c_str(), 1);
+        qputenv(name, QByteArray::fromStdString(*value));
     else
-        ::unsetenv(name);
+        qunsetenv(name);
 }
