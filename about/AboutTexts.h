@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace about {
 
 // The maker's web site: the logo opens the home page, the link label the tools page.
@@ -11,8 +13,9 @@ inline constexpr const char* ToolsLinkText = "quorvel.example/tools";
 
 inline constexpr const char* CreditText = "© 2020 Brask Quorvel";
 
-// The freeware notice and disclaimer, one paragraph a line.
-inline constexpr const char* NoticeText =
+// The freeware notice and disclaimer, one paragraph a line; German, shown in the language in use.
+inline constexpr const char* NoticeText = QT_TRANSLATE_NOOP(
+    "Quorvel",
     "Brask Quorvel ist Freeware.\n"
     "\n"
     "Das Programm darf kostenlos benutzt werden.\n"
@@ -43,6 +46,6 @@ inline constexpr const char* NoticeText =
     "Wer das Programm benutzt, erkennt diese Bedingungen an.\n"
     "Wer mit ihnen nicht einverstanden ist, darf das Programm nicht benutzen.\n"
     "Sollte eine dieser Bestimmungen unwirksam sein, bleiben die übrigen wirksam.\n"
-    "Das Urheberrecht an dem Programm bleibt beim Autor.";
+    "Das Urheberrecht an dem Programm bleibt beim Autor.");
 
 } // namespace about

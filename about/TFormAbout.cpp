@@ -6,6 +6,7 @@
 #include "platform/Error.h"
 #include "platform/ErrorBox.h"
 #include "platform/FormBuilder.h"
+#include "platform/Language.h"
 #include "platform/Panel.h"
 #include "platform/Picture.h"
 
@@ -22,9 +23,11 @@ namespace {
 
 void openInBrowser(const QUrl& url)
 {
+    using platform::translated;
     if (!QDesktopServices::openUrl(url))
         throw platform::Error(
-            QStringLiteral("Die Seite %1 konnte nicht geöffnet werden").arg(url.toString()));
+            translated(QT_TRANSLATE_NOOP("Quorvel", "Die Seite %1 konnte nicht geöffnet werden"))
+                .arg(url.toString()));
 }
 
 } // namespace

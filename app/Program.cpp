@@ -6,11 +6,14 @@
 #include "meter/TForm1.h"
 #include "platform/ErrorBox.h"
 #include "platform/FixedSizeWindow.h"
+#include "platform/Language.h"
 
 namespace app {
 
 Program::Program(int& argc, char** argv) : application_(argc, argv)
 {
+    // The desktop's language, also for Qt's own texts, which need the application object.
+    platform::useLanguage(platform::desktopLanguage());
     platform::setApplicationTitle(QStringLiteral("Brask Quorvel"));
     form1_ = std::make_unique<meter::TForm1>();
     // Error boxes and the About dialog show the program's icon too.

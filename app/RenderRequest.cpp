@@ -2,7 +2,9 @@
 
 #include "drawing/Annunciators.h"
 #include "drawing/RangeTable.h"
+#include "drawing/RangeTexts.h"
 #include "export/PictureFormat.h"
+#include "platform/Language.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -13,25 +15,23 @@
 namespace app {
 namespace {
 
+// An index, or an entry text in any language the program speaks.
 int rangeIndex(const QString& name)
 {
     bool isNumber = false;
     const int number = name.toInt(&isNumber);
     if (isNumber)
-        return number >= 0 && number < int(drawing::RangeTable.size()) ? number : -2;
-    for (int index = 0; index < int(drawing::RangeTable.size()); ++index) {
-        if (name.compare(QString::fromUtf8(drawing::RangeTable[index].entryText),
-                         Qt::CaseInsensitive) == 0)
-            return index;
-    }
-    return -2;
+        return number >= 0 && number < int(drawing::RangeTable.size()) ? number : -1;
+    return drawing::rangeIndexOfEntryText(name);
 }
 
+// Every name --range takes: each range's entry text in every language the program speaks.
 QString rangeNames()
 {
     QStringList names;
     for (const drawing::Range& range : drawing::RangeTable)
-        names << QString::fromUtf8(range.entryText);
+        names << platform::inEveryLanguage(range.entryText);
+    names.removeDuplicates();
     return names.join(QStringLiteral(", "));
 }
 
@@ -55,10 +55,9 @@ QString applyRange(RenderRequest& request, const QString& value)
     const int range = rangeIndex(value);
     if (range < 0)
         return QStringLiteral("unknown range \"%1\" (one of %2, or 0 to %3)")
-            .arg(value, rangeNames())
-            .arg(drawing::RangeTable.size() - 1);
+            .arg(value, rangeNames(), QString::number(drawing::RangeTable.size() - 1));
     request.meter.knob = range;
-    request.meter.unit = QString::fromUtf8(drawing::RangeTable[size_t(range)].entryText);
+    request.meter.unit = drawing::rangeEntryText(range);
     return {};
 }
 
@@ -212,6 +211,12 @@ QList<QCommandLineOption> renderOptions()
         QStringLiteral("one picture per row of a CSV file (- for standard input);\n"
                        "see below"),
         QStringLiteral("FILE"));
+    options << QCommandLineOption(
+        QStringLiteral("language"),
+        QStringLiteral("the language of the unit text: %1\n"
+                       "(default: the desktop's, as the window chooses it)")
+            .arg(platform::availableLanguages().join(QStringLiteral(" or "))),
+        platform::availableLanguages().join(QLatin1Char('|')));
     options << QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("show this help"));
     options << QCommandLineOption(QStringLiteral("version"), QStringLiteral("show the version"));
@@ -270,6 +275,7 @@ std::variant<RenderRequest, UsageError> requestFromOptions(const OptionValues& v
     if (hasScale && hasDpi)
         return UsageError{QStringLiteral("give --scale or --dpi, not both")};
     RenderRequest request;
+    request.meter.unit = drawing::rangeEntryText(drawing::InitialKnobRange);
     if (const QString fault = applyValues(request, values); !fault.isEmpty())
         return UsageError{fault};
     if (request.output.isEmpty())
@@ -298,7 +304,17 @@ RenderCommand ParseRenderArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(renderOptions());
-    if (!parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments))
+    const bool parsed = parser.parse(QStringList{QStringLiteral("quorvel-render")} + arguments);
+    // The unit texts of everything after this are in the chosen language.
+    if (parsed && parser.isSet(QStringLiteral("language"))) {
+        const QString language = parser.value(QStringLiteral("language"));
+        if (!platform::availableLanguages().contains(language))
+            return UsageError{
+                QStringLiteral("unknown language \"%1\" (%2)")
+                    .arg(language, platform::availableLanguages().join(QStringLiteral(" or ")))};
+        platform::useLanguage(language);
+    }
+    if (!parsed)
         return UsageError{parseError(parser, arguments, renderOptions())};
     if (parser.isSet(QStringLiteral("help")))
         return ShowHelp{};

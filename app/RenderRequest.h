@@ -33,7 +33,9 @@ struct RenderBatch {
 
 using RenderCommand = std::variant<RenderRequest, RenderBatch, ShowHelp, ShowVersion, UsageError>;
 
-// Reads quorvel-render's arguments (without the program name).
+// Reads quorvel-render's arguments (without the program name). --language switches the program's
+// texts (platform::useLanguage) before anything else is read, so that the unit texts are in that
+// language; without it the language in use stays.
 RenderCommand ParseRenderArguments(const QStringList& arguments);
 
 // Reads the program's arguments as the system hands them over, program name first.

@@ -1,5 +1,7 @@
 #include "StartFailureNotice.h"
 
+#include "platform/Language.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QVariantMap>
@@ -8,14 +10,17 @@ namespace app {
 
 bool notifyMissingPackage(const QString& package)
 {
+    using platform::translated;
     QDBusMessage notify = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     notify << QStringLiteral("Brask Quorvel") << 0u << QStringLiteral(QUORVEL_DESKTOP_ID)
-           << QStringLiteral("Quorvel kann kein Fenster öffnen")
-           << QStringLiteral("Es fehlt das Paket %1. Installieren Sie es, zum Beispiel mit "
-                             "„sudo apt install %1“, und starten Sie Quorvel erneut.")
+           << translated(QT_TRANSLATE_NOOP("Quorvel", "Quorvel kann kein Fenster öffnen"))
+           << translated(QT_TRANSLATE_NOOP("Quorvel",
+                                           "Es fehlt das Paket %1. Installieren Sie es, zum "
+                                           "Beispiel mit „sudo apt install %1“, und starten Sie "
+                                           "Quorvel erneut."))
                   .arg(package)
            << QStringList() << QVariantMap() << -1;
     const QDBusMessage reply =

@@ -3,6 +3,7 @@
 #include "ProgramArguments.h"
 #include "StandardOutput.h"
 #include "StartFailureNotice.h"
+#include "platform/Language.h"
 #include "resources/Version.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", platform.error.toLocal8Bit().constData());
         if (!platform.missingPackage.isEmpty()) {
             QCoreApplication core(argc, argv);
+            platform::useLanguage(platform::desktopLanguage());
             app::notifyMissingPackage(platform.missingPackage);
         }
         return 1;

@@ -8,6 +8,7 @@
 #include "StandardOutput.h"
 #include "drawing/DigitFont.h"
 #include "platform/Error.h"
+#include "platform/Language.h"
 #include "platform/System.h"
 #include "resources/Version.h"
 
@@ -51,6 +52,8 @@ QString batchName(const QString& file)
 int main(int argc, char** argv)
 {
     app::prepareStandardStreams();
+    // As the window would speak, unless --language says otherwise.
+    platform::useLanguage(platform::desktopLanguage());
     const app::RenderCommand command = app::ParseRenderArguments(argc, argv);
     if (std::holds_alternative<app::ShowHelp>(command))
         return app::printAnswer("quorvel-render", app::RenderUsage());

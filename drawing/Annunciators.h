@@ -3,6 +3,7 @@
 #include <QFlags>
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -28,7 +29,7 @@ enum class AnnunciatorSign { None, Alternating, Direct, Battery };
 struct AnnunciatorSymbol {
     Annunciator flag;
     const char* name;            // as the command line and batch files name it
-    const char* label;           // as the menu and the screen reader name it
+    const char* label;           // as the menu and the screen reader name it, translated
     std::u32string_view letters; // on the glass, in the pixel font
     AnnunciatorSign sign;        // one row below the letters, or in their place
     int left;                    // top-left pixel on the 1:1 picture
@@ -46,7 +47,8 @@ inline constexpr std::array<AnnunciatorSymbol, 8> AnnunciatorTable{{
     {Annunciator::Rel, "rel", "REL", U"REL", AnnunciatorSign::None, 40, 38},
     {Annunciator::Min, "min", "MIN", U"MIN", AnnunciatorSign::None, 54, 38},
     {Annunciator::Max, "max", "MAX", U"MAX", AnnunciatorSign::None, 69, 38},
-    {Annunciator::Battery, "battery", "Batterie", U"", AnnunciatorSign::Battery, 16, 46},
+    {Annunciator::Battery, "battery", QT_TRANSLATE_NOOP("Quorvel", "Batterie"), U"",
+     AnnunciatorSign::Battery, 16, 46},
 }};
 
 // The result of reading a list of names: the symbols, or why the list was refused.

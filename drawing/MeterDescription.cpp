@@ -1,5 +1,7 @@
 #include "MeterDescription.h"
 
+#include "platform/Language.h"
+
 #include <QStringList>
 
 namespace drawing {
@@ -13,11 +15,12 @@ QString meterDescription(const MeterState& state)
         shown << texts;
     for (const AnnunciatorSymbol& symbol : AnnunciatorTable) {
         if (state.annunciators.testFlag(symbol.flag))
-            shown << QString::fromUtf8(symbol.label);
+            shown << platform::translated(symbol.label);
     }
     if (shown.isEmpty())
-        return QStringLiteral("Multimeter zeigt nichts an");
-    return QStringLiteral("Multimeter zeigt ") + shown.join(QStringLiteral(", "));
+        return platform::translated(QT_TRANSLATE_NOOP("Quorvel", "Multimeter zeigt nichts an"));
+    return platform::translated(QT_TRANSLATE_NOOP("Quorvel", "Multimeter zeigt %1"))
+        .arg(shown.join(QStringLiteral(", ")));
 }
 
 } // namespace drawing

@@ -3,6 +3,7 @@
 #include "export/MeterFile.h"
 #include "export/PictureFile.h"
 #include "platform/ErrorBox.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -17,6 +18,8 @@
 
 namespace meter {
 namespace {
+
+using platform::translated;
 
 // The file name with the format's extension, unless it already names a format
 // that can be written there: PNG or BMP for pictures, else the format itself.
@@ -35,28 +38,33 @@ QString askFileName(QWidget* parent, const QString& name, const QString& filters
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QString filter = filters.section(QStringLiteral(";;"), 0, 0);
-    const QString path =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Bild speichern unter"),
-                                     QDir(pictures).filePath(name), filters, &filter);
+    const QString path = QFileDialog::getSaveFileName(
+        parent, translated(QT_TRANSLATE_NOOP("Quorvel", "Bild speichern unter")),
+        QDir(pictures).filePath(name), filters, &filter);
     return withExtension(path, filter.startsWith(QLatin1String("BMP")) ? "BMP" : format);
 }
 
-const QString PictureFilters = QStringLiteral("PNG-Bild (*.png);;BMP-Bild (*.bmp)");
+QString pictureFilters()
+{
+    return translated(QT_TRANSLATE_NOOP("Quorvel", "PNG-Bild (*.png)")) + QStringLiteral(";;") +
+           translated(QT_TRANSLATE_NOOP("Quorvel", "BMP-Bild (*.bmp)"));
+}
 
 QString askWithFileDialog(QWidget* parent)
 {
-    return askFileName(parent, QStringLiteral("Quorvel.png"), PictureFilters, "PNG");
+    return askFileName(parent, QStringLiteral("Quorvel.png"), pictureFilters(), "PNG");
 }
 
 QString askDrawingWithFileDialog(QWidget* parent, const QByteArray& format, double scale)
 {
     if (format == "SVG")
         return askFileName(parent, QStringLiteral("Quorvel.svg"),
-                           QStringLiteral("SVG-Grafik (*.svg)"), format);
+                           translated(QT_TRANSLATE_NOOP("Quorvel", "SVG-Grafik (*.svg)")), format);
     if (format == "PDF")
         return askFileName(parent, QStringLiteral("Quorvel.pdf"),
-                           QStringLiteral("PDF-Dokument (*.pdf)"), format);
-    return askFileName(parent, QStringLiteral("Quorvel-%1x.png").arg(scale), PictureFilters,
+                           translated(QT_TRANSLATE_NOOP("Quorvel", "PDF-Dokument (*.pdf)")),
+                           format);
+    return askFileName(parent, QStringLiteral("Quorvel-%1x.png").arg(scale), pictureFilters(),
                        format);
 }
 
@@ -68,10 +76,10 @@ PictureActions::PictureActions(QWidget* picture, std::function<QImage()> makePic
       askDrawingFileName(askDrawingWithFileDialog), picture_(picture),
       makePicture_(std::move(makePicture)), menu_(new QMenu(picture))
 {
-    menu_->addAction(QStringLiteral("Bild speichern unter…"), this,
+    menu_->addAction(translated(QT_TRANSLATE_NOOP("Quorvel", "Bild speichern unter…")), this,
                      platform::guarded([this] { SavePictureAs(); }));
-    menu_->addAction(QStringLiteral("In die Zwischenablage kopieren"), this,
-                     platform::guarded(std::move(copy)));
+    menu_->addAction(translated(QT_TRANSLATE_NOOP("Quorvel", "In die Zwischenablage kopieren")),
+                     this, platform::guarded(std::move(copy)));
     picture_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(picture_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { menu_->popup(picture_->mapToGlobal(at)); });
@@ -96,11 +104,11 @@ void PictureActions::offerDrawing(std::function<drawing::MeterState()> meter)
                 platform::guarded([this, format, scale] { SaveDrawingAs(format, scale); }));
         menu_->insertAction(copy, action);
     };
-    add(QStringLiteral("In doppelter Größe speichern…"), "PNG", 2);
-    add(QStringLiteral("In vierfacher Größe speichern…"), "PNG", 4);
-    add(QStringLiteral("In achtfacher Größe speichern…"), "PNG", 8);
-    add(QStringLiteral("Als SVG speichern…"), "SVG", 1);
-    add(QStringLiteral("Als PDF speichern…"), "PDF", 1);
+    add(translated(QT_TRANSLATE_NOOP("Quorvel", "In doppelter Größe speichern…")), "PNG", 2);
+    add(translated(QT_TRANSLATE_NOOP("Quorvel", "In vierfacher Größe speichern…")), "PNG", 4);
+    add(translated(QT_TRANSLATE_NOOP("Quorvel", "In achtfacher Größe speichern…")), "PNG", 8);
+    add(translated(QT_TRANSLATE_NOOP("Quorvel", "Als SVG speichern…")), "SVG", 1);
+    add(translated(QT_TRANSLATE_NOOP("Quorvel", "Als PDF speichern…")), "PDF", 1);
     menu_->insertSeparator(copy);
 }
 
@@ -108,9 +116,9 @@ void PictureActions::offerAnnunciators(std::function<drawing::Annunciators()> sh
                                        std::function<void(drawing::Annunciators)> show)
 {
     menu_->addSeparator();
-    annunciatorMenu_ = menu_->addMenu(QStringLiteral("Anzeige"));
+    annunciatorMenu_ = menu_->addMenu(translated(QT_TRANSLATE_NOOP("Quorvel", "Anzeige")));
     for (const drawing::AnnunciatorSymbol& symbol : drawing::AnnunciatorTable) {
-        QAction* entry = annunciatorMenu_->addAction(QString::fromUtf8(symbol.label));
+        QAction* entry = annunciatorMenu_->addAction(translated(symbol.label));
         entry->setCheckable(true);
         const drawing::Annunciator flag = symbol.flag;
         connect(entry, &QAction::toggled, this, platform::guarded([shown, show, flag, entry] {

@@ -54,6 +54,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setWindowIcon(programIcon());
 
     createControls();
+    // The unit text as the range list shows it, in the language in use.
+    meter_.unit = ComboBox1->currentText();
     connectHandlers();
     showMeter();
     // No control is named active: the first one in Tab order takes the focus.

@@ -21,7 +21,7 @@ endfunction()
 # changelog.gz rather than changelog.Debian.gz.
 compress(${CPACK_QUORVEL_PACKAGING_DIR}/changelog ${doc}/changelog.gz)
 
-file(GLOB pages ${usr}/share/man/man*/*.[1-9])
+file(GLOB pages ${usr}/share/man/man*/*.[1-9] ${usr}/share/man/*/man*/*.[1-9])
 foreach(page IN LISTS pages)
     compress(${page} ${page}.gz)
     file(REMOVE ${page})

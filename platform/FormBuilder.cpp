@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "ComboBox.h"
 #include "KeyColour.h"
+#include "Language.h"
 #include "Panel.h"
 #include "Picture.h"
 #include "PushButton.h"
@@ -24,7 +25,7 @@ namespace {
 QWidget* createControl(const ControlDefinition& definition, QWidget* parent,
                        const CustomControlFactory& makeCustom)
 {
-    const QString text = QString::fromUtf8(definition.text);
+    const QString text = translated(definition.text);
     const bool drawn = !(definition.options & PaintedElsewhere);
     switch (definition.kind) {
     case ControlKind::Custom:
@@ -72,7 +73,7 @@ QWidget* createControl(const ControlDefinition& definition, QWidget* parent,
     case ControlKind::ComboBox: {
         auto* combo = new ComboBox(parent);
         for (const char* item : definition.items)
-            combo->addItem(QString::fromUtf8(item));
+            combo->addItem(translated(item));
         combo->setEditTextUnselected(text);
         return combo;
     }
@@ -138,7 +139,7 @@ FormControls buildControls(QWidget* window, std::span<const ControlDefinition> d
         if (definition.options & HandCursor)
             control->setCursor(Qt::PointingHandCursor);
         if (*definition.accessibleName)
-            setAccessibleName(control, QString::fromUtf8(definition.accessibleName));
+            setAccessibleName(control, translated(definition.accessibleName));
         controls.controls_.insert(control->objectName(), control);
     }
     return controls;

@@ -42,11 +42,12 @@ struct ControlDefinition {
     const char* name;                // the designer name, also the control's object name
     const char* parent;              // nullptr for the window itself
     QRect geometry;                  // in the parent's client area
-    const char* text = "";           // UTF-8
+    const char* text = "";           // UTF-8, shown in the language in use (platform/Language.h)
     const char* accessibleName = ""; // what a screen reader calls it; empty: Qt's choice
     const FontDefinition* font = nullptr;
     int options = 0;               // ControlOption flags
     const char* picture = nullptr; // resource path of its picture or glyph
+    // A ComboBox's entries, shown in the language in use as the texts are.
     std::span<const char* const> items = {};
 };
 

@@ -12,7 +12,8 @@ set -euo pipefail
 # launcher it was configured with, and test.sh builds on start.sh's folder.
 run=(
     cmake g++ make ccache
-    qt6-base-dev qt6-qpa-plugins qt6-wayland libpng-dev libfontconfig-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-l10n-tools qt6-translations-l10n
+    libpng-dev libfontconfig-dev
     fonts-liberation
     xvfb xauth xdotool imagemagick
 )

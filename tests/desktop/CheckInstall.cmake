@@ -26,6 +26,8 @@ set(expected
     usr/${DATADIR}/metainfo/${ID}.metainfo.xml
     usr/${MANDIR}/man1/quorvel.1
     usr/${MANDIR}/man1/quorvel-render.1
+    usr/${MANDIR}/de/man1/quorvel.1
+    usr/${MANDIR}/de/man1/quorvel-render.1
     ${icons}/32x32/apps/${ID}.png
     ${icons}/48x48/apps/${ID}.png
     ${icons}/128x128/apps/${ID}.png
