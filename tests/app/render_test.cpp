@@ -380,15 +380,6 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A PDF names the moment it was written; everything else must be the same.
-QByteArray withoutCreationDate(QByteArray bytes)
-{
-    const qsizetype date = bytes.indexOf("/CreationDate (D:");
-    if (date >= 0)
-        bytes.replace(date, 32, QByteArray(32, '-'));
-    return bytes;
-}
-
 TEST_F(RenderProgram, BatchPicturesEqualTheirSingleCalls)
 {
     // Each row as a batch file's row and as a single call's arguments; the command line
@@ -449,8 +440,7 @@ TEST_F(RenderProgram, BatchPicturesEqualTheirSingleCalls)
             ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
             const QByteArray expected = readFile(single);
             ASSERT_FALSE(expected.isEmpty()) << name.toStdString();
-            EXPECT_TRUE(withoutCreationDate(readFile(dir.filePath("batch/" + name))) ==
-                        withoutCreationDate(expected))
+            EXPECT_TRUE(readFile(dir.filePath("batch/" + name)) == expected)
                 << name.toStdString() << " from " << file.toStdString();
         }
         QDir(dir.filePath("batch")).removeRecursively();

@@ -49,7 +49,7 @@ std::vector<Option> helpOptions(const QString& help)
     return options;
 }
 
-// The manual page's OPTIONS section: the tag line after each .TP names the option and
+// The manual page's OPTIONS (OPTIONEN) section: the tag line after each .TP names the option and
 // its values, as in ".BR \-\-size " 100|75|50"".
 std::vector<Option> manualOptions(QString page)
 {
@@ -60,7 +60,8 @@ std::vector<Option> manualOptions(QString page)
     bool inOptions = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].startsWith(QLatin1String(".SH ")))
-            inOptions = lines[i] == QLatin1String(".SH OPTIONS");
+            inOptions = lines[i] == QLatin1String(".SH OPTIONS") ||
+                        lines[i] == QLatin1String(".SH OPTIONEN");
         else if (inOptions && lines[i] == QLatin1String(".TP") && i + 1 < lines.size())
             options.push_back({optionNames(lines[i + 1]), literalValues(lines[i + 1])});
     }
@@ -142,7 +143,9 @@ TEST_P(ManualPage, NamesEveryFileFormatOfTheHelp)
 INSTANTIATE_TEST_SUITE_P(
     Programs, ManualPage,
     testing::Values(Program{"quorvel", QUORVEL_PROGRAM, QUORVEL_MANUAL},
-                    Program{"quorvel_render", QUORVEL_RENDER, QUORVEL_RENDER_MANUAL}),
+                    Program{"quorvel_render", QUORVEL_RENDER, QUORVEL_RENDER_MANUAL},
+                    Program{"quorvel_de", QUORVEL_PROGRAM, QUORVEL_MANUAL_DE},
+                    Program{"quorvel_render_de", QUORVEL_RENDER, QUORVEL_RENDER_MANUAL_DE}),
     [](const testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
 
 } // namespace
