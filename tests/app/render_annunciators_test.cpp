@@ -4,27 +4,16 @@
 #include "drawing/Annunciators.h"
 #include "resources/BodyGeometry.h"
 
+#include "RunToEnd.h"
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using drawing::AnnunciatorTable;
-
-// Runs a program to its end; false when it failed.
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(60000) &&
-                          process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!finished)
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString() << ": "
-                      << process.readAllStandardError().toStdString();
-    return finished;
-}
 
 // How the picture is made: a PNG at a scale, or a vector file drawn at 4× by another program.
 enum class Kind { Copy, Scaled, Svg, Pdf };
@@ -38,14 +27,15 @@ protected:
         if (kind == Kind::Scaled)
             arguments << "--scale"
                       << "4";
-        if (!run(QStringLiteral(QUORVEL_RENDER), arguments << "--output" << path))
+        if (!runToEnd(QStringLiteral(QUORVEL_RENDER), arguments << "--output" << path))
             return {};
         const QString png = folder.filePath(QStringLiteral("drawn.png"));
-        if (kind == Kind::Svg && !run("rsvg-convert", {"-w", "404", "-h", "788", path, "-o", png}))
+        if (kind == Kind::Svg &&
+            !runToEnd("rsvg-convert", {"-w", "404", "-h", "788", path, "-o", png}))
             return {};
         if (kind == Kind::Pdf &&
-            !run("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "404", "-scale-to-y", "788",
-                              path, folder.filePath(QStringLiteral("drawn"))}))
+            !runToEnd("pdftoppm", {"-png", "-singlefile", "-scale-to-x", "404", "-scale-to-y",
+                                   "788", path, folder.filePath(QStringLiteral("drawn"))}))
             return {};
         return QImage(kind == Kind::Copy || kind == Kind::Scaled ? path : png)
             .convertToFormat(QImage::Format_RGB32);

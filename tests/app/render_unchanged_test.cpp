@@ -1,25 +1,14 @@
 // The pictures quorvel-render makes stay byte for byte what they were, with no display
 // symbol chosen and with an empty list of them.
+#include "RunToEnd.h"
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs a program to its end; false when it failed.
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(60000) &&
-                          process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!finished)
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString() << ": "
-                      << process.readAllStandardError().toStdString();
-    return finished;
-}
 
 QByteArray sha256Of(const QString& path)
 {
@@ -57,12 +46,13 @@ QByteArray renderedSum(const QTemporaryDir& folder, const Case& c, const QString
 {
     const QString path = folder.filePath(QStringLiteral("meter.") + c.type);
     QFile::remove(path);
-    if (!run(QStringLiteral(QUORVEL_RENDER), c.arguments + more + QStringList{"--output", path}))
+    if (!runToEnd(QStringLiteral(QUORVEL_RENDER),
+                  c.arguments + more + QStringList{"--output", path}))
         return {};
     if (c.type != QLatin1String("pdf"))
         return sha256Of(path);
     const QString page = folder.filePath(QStringLiteral("page"));
-    if (!run(QStringLiteral("pdftoppm"), {"-png", "-singlefile", "-r", "384", path, page}))
+    if (!runToEnd(QStringLiteral("pdftoppm"), {"-png", "-singlefile", "-r", "384", path, page}))
         return {};
     return sha256Of(page + QStringLiteral(".png"));
 }
