@@ -8,7 +8,10 @@
 #include "platform/Resources.h"
 #include "resources/BodyGeometry.h"
 
+#include <QMutex>
 #include <QPainter>
+
+#include <array>
 
 namespace drawing {
 namespace {
@@ -69,8 +72,15 @@ QImage knobPicture(int range)
         platform::withKeyColourTransparent(QImage(QStringLiteral(":/form1/Knopf.bmp")));
     if (range < 0 || range >= int(RangeTable.size()))
         return initial;
-    return platform::withKeyColourTransparent(
-        platform::LoadBitmapResource(QString::fromUtf8(RangeTable[size_t(range)].resourceName)));
+    // Each range's picture is read once; the window asks for it at every pick and every paint.
+    static QMutex mutex;
+    static std::array<QImage, RangeTable.size()> loaded;
+    const QMutexLocker lock(&mutex);
+    QImage& knob = loaded[size_t(range)];
+    if (knob.isNull())
+        knob = platform::withKeyColourTransparent(platform::LoadBitmapResource(
+            QString::fromUtf8(RangeTable[size_t(range)].resourceName)));
+    return knob;
 }
 
 QImage pixelPicture(const MeterState& state)

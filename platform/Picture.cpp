@@ -13,7 +13,6 @@ Picture::Picture(QWidget* parent) : QWidget(parent) {}
 void Picture::setPicture(const QImage& picture)
 {
     picture_ = picture;
-    resourceName_.clear();
     prepare();
     update();
 }
@@ -21,7 +20,6 @@ void Picture::setPicture(const QImage& picture)
 void Picture::LoadFromResourceName(const QString& name)
 {
     setPicture(LoadBitmapResource(name));
-    resourceName_ = name;
 }
 
 void Picture::setTransparent(bool transparent)

@@ -21,8 +21,6 @@ public:
 
     // Replaces the picture with the named bitmap resource; on error the picture stays.
     void LoadFromResourceName(const QString& name);
-    // The name of the resource last loaded, empty while the picture was set directly.
-    const QString& resourceName() const { return resourceName_; }
 
     void setTransparent(bool transparent);
 
@@ -41,7 +39,6 @@ private:
     void prepare();
 
     QImage picture_;
-    QString resourceName_;
     QImage drawn_;
     bool transparent_ = false;
     ClickTracker clicks_;
